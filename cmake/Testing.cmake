@@ -1,0 +1,47 @@
+# How tests are built and run: one CTest test per test program, all offscreen, all state in the build tree.
+set(SORIVAN_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${SORIVAN_TEST_HOME}/data ${SORIVAN_TEST_HOME}/config ${SORIVAN_TEST_HOME}/cache ${SORIVAN_TEST_HOME}/runtime)
+file(CHMOD ${SORIVAN_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+set(SORIVAN_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update --disable-sync --no-first-run --disable-quic"
+  "HOME=${SORIVAN_TEST_HOME}"
+  "XDG_DATA_HOME=${SORIVAN_TEST_HOME}/data"
+  "XDG_CONFIG_HOME=${SORIVAN_TEST_HOME}/config"
+  "XDG_CACHE_HOME=${SORIVAN_TEST_HOME}/cache"
+  "XDG_RUNTIME_DIR=${SORIVAN_TEST_HOME}/runtime"
+  "NO_PROXY=127.0.0.1,localhost"
+  "no_proxy=127.0.0.1,localhost"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+)
+if(TARGET democlub)
+  list(APPEND SORIVAN_TEST_ENV "SORIVAN_DEMOCLUB=$<TARGET_FILE:democlub>")
+endif()
+
+# sorivan_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [BROWSER])
+# BROWSER marks a test that needs Qt WebEngine: it is left out of builds without the browser.
+function(sorivan_add_test name)
+  cmake_parse_arguments(T "BROWSER" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_BROWSER AND NOT SORIVAN_WITH_BROWSER)
+    return()
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  set(support test_support)
+  if(T_BROWSER)
+    set(support test_support_browser)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${support})
+  add_test(NAME ${name} COMMAND ${name})
+  set(labels ${T_LABELS})
+  if(T_BROWSER)
+    list(APPEND labels browser)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SORIVAN_TEST_ENV}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+endfunction()

@@ -1,0 +1,200 @@
+#pragma once
+// GlossButton: the owner-drawn push button with eight face styles, colour presets, a hover look
+// and persisted properties. It paints every pixel itself into a persistent image of its client area.
+#include "platform/control_host.h"
+#include "platform/ole_types.h"
+#include "platform/picture.h"
+#include "platform/property_bag.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace controls {
+
+using platform::OleColor;
+
+// Values of Style; any other value paints no face and keeps the window rectangular.
+enum GlossStyle : std::int32_t {
+    StyleFramed = 0,
+    StyleFlat = 1,
+    StyleCapsuleA = 2,
+    StyleRounded12 = 3,
+    StyleCapsuleB = 4,
+    StyleCapsuleC = 5,
+    StyleRoundedThird = 6,
+    StyleRoundedQuarter = 7,
+};
+
+// Values of PictureAlignment; any other value puts picture and caption at the top-left corner.
+enum GlossPictureAlignment : std::int32_t {
+    PictureTop = 0,
+    PictureBottom = 1,
+    PictureLeft = 2,
+    PictureRight = 3,
+};
+
+// Values of ColorScheme; 1 to 6 are presets of four colours.
+enum GlossColorScheme : std::int32_t {
+    SchemeCustom = 0,
+    SchemeBlue = 1,
+    SchemeSteelBlue = 2,
+    SchemeNavy = 3,
+    SchemeMaroon = 4,
+    SchemeGreen = 5,
+    SchemeOlive = 6,
+};
+
+// The visual state handed to Redraw and the face renderers; never stored.
+enum ButtonState : std::int32_t {
+    StateNormal = 0,
+    StatePressed = 1,
+    StateFocused = 2,
+    StateHover = 3,
+    StateChecked = 4,
+};
+
+class GlossButton : public QWidget {
+    Q_OBJECT
+    // The 19 properties in the order of the control's interface.
+    Q_PROPERTY(bool DisplayHand READ DisplayHand WRITE setDisplayHand)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(std::int32_t ColorScheme READ ColorScheme WRITE setColorScheme)
+    Q_PROPERTY(std::int32_t BorderBrightness READ BorderBrightness WRITE setBorderBrightness)
+    Q_PROPERTY(bool IconHighLite READ IconHighLite WRITE setIconHighLite)
+    Q_PROPERTY(std::uint32_t IconHighLiteColor READ IconHighLiteColor WRITE setIconHighLiteColor)
+    Q_PROPERTY(bool CaptionHighLite READ CaptionHighLite WRITE setCaptionHighLite)
+    Q_PROPERTY(std::uint32_t CaptionHighLiteColor READ CaptionHighLiteColor WRITE setCaptionHighLiteColor)
+    Q_PROPERTY(std::uint32_t ColorBright READ ColorBright WRITE setColorBright)
+    Q_PROPERTY(std::uint32_t ColorButtonDown READ ColorButtonDown WRITE setColorButtonDown)
+    Q_PROPERTY(std::uint32_t ColorButtonUp READ ColorButtonUp WRITE setColorButtonUp)
+    Q_PROPERTY(std::uint32_t ColorButtonHover READ ColorButtonHover WRITE setColorButtonHover)
+    Q_PROPERTY(std::uint32_t ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(platform::PictureRef Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
+    Q_PROPERTY(std::int32_t Style READ Style WRITE setStyle)
+    Q_PROPERTY(std::int32_t PictureAlignment READ PictureAlignment WRITE setPictureAlignment)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
+
+public:
+    GlossButton(platform::ControlHost& host, QWidget* parent = nullptr);
+    ~GlossButton() override;
+
+    // ---- Public interface: properties ------------------------------------------------------
+    bool DisplayHand() const;
+    void setDisplayHand(bool newValue);
+    // Reading Enabled also refreshes the window from the persistent image.
+    bool Enabled();
+    // Only flags input as ignored; the Qt widget itself stays enabled (hides QWidget::setEnabled).
+    void setEnabled(bool bEnabled);
+    std::int32_t ColorScheme() const;
+    void setColorScheme(std::int32_t newValue);
+    std::int32_t BorderBrightness() const;
+    void setBorderBrightness(std::int32_t newValue);
+    bool IconHighLite() const;
+    void setIconHighLite(bool PropVal);
+    OleColor IconHighLiteColor() const;
+    void setIconHighLiteColor(OleColor PropVal);
+    bool CaptionHighLite() const;
+    void setCaptionHighLite(bool PropVal);
+    OleColor CaptionHighLiteColor() const;
+    void setCaptionHighLiteColor(OleColor PropVal);
+    OleColor ColorBright() const;
+    void setColorBright(OleColor newValue);
+    OleColor ColorButtonDown() const;
+    void setColorButtonDown(OleColor newValue);
+    OleColor ColorButtonUp() const;
+    void setColorButtonUp(OleColor newValue);
+    OleColor ColorButtonHover() const;
+    void setColorButtonHover(OleColor newValue);
+    OleColor ForeColor() const;
+    void setForeColor(OleColor NewForeColor);
+    platform::PictureRef Picture() const;
+    void setPicture(platform::PictureRef Value);
+    bool Checked() const;
+    void setChecked(bool Value);
+    std::int32_t Style() const;
+    void setStyle(std::int32_t eVal);
+    std::int32_t PictureAlignment() const;
+    void setPictureAlignment(std::int32_t eVal);
+    QString Caption() const;
+    void setCaption(const QString& New_Caption);
+    QFont Font() const;
+    // Sets the surface's font (hides QWidget::setFont, which the control calls itself).
+    void setFont(const QFont& NewFont);
+
+    // ---- Public interface: methods ---------------------------------------------------------
+    void DrawIconWCaption(std::int32_t& vState);
+    std::int32_t BlendColors(OleColor& Color1, OleColor& Color2, std::int32_t& Percentage);
+    void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, OleColor& Color);
+
+    // ---- Persistence: called by the host ---------------------------------------------------
+    void UserControl_InitProperties();
+    void UserControl_ReadProperties(const platform::PropertyBag& PropBag);
+    void UserControl_WriteProperties(platform::PropertyBag& PropBag);
+
+signals:
+    // The 8 events in the order of the control's event interface; arguments by reference.
+    void Status(QString& sStatus);
+    void Click();
+    void DblClick();
+    void MouseEnter();
+    void MouseLeave();
+    void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // ---- Model: properties, input, states ---------------------------------------------------
+    void notify(const QString& name);
+    void setFaceColour(OleColor& member, OleColor value, const QString& notifiedName);
+    bool m_PressedInside = false;
+
+    platform::ControlHost& m_Host;
+
+    // Members in declaration order; all start at zero.
+    bool m_MouseOver = false;
+    std::int32_t m_PictureAlignment = 0;
+    std::int32_t m_Style = 0;
+    bool m_Checked = false;
+    bool m_HasFocus = false;
+    QString m_Caption;
+    platform::PictureRef m_Picture;
+    OleColor m_ColorButtonHover = 0;
+    OleColor m_ColorButtonUp = 0;
+    OleColor m_ColorButtonDown = 0;
+    OleColor m_ColorBright = 0;
+    OleColor m_ForeColor = 0;
+    bool m_DisplayHand = false;
+    std::int32_t m_BorderBrightness = 0;
+    std::int32_t m_ColorScheme = 0;
+    bool m_IconHighLite = false;
+    OleColor m_IconHighLiteColor = 0;
+    bool m_CaptionHighLite = false;
+    OleColor m_CaptionHighLiteColor = 0;
+    bool m_Enabled = false;
+    bool m_Initialized = false;
+
+    // The surface's own ForeColor and MousePointer (1 arrow, 99 custom), set by the setters and the reader.
+    OleColor m_SurfaceForeColor = 0;
+    std::int32_t m_MousePointer = 0;
+
+    // ---- Painting -------------------------------------------------------------------------
+    void Redraw(std::int32_t& State);
+
+    // ---- Shape ----------------------------------------------------------------------------
+    void ApplyShape();
+
+    // ---- Subclassing and mouse-leave tracking ---------------------------------------------
+    bool m_TrackMouse = false;
+    bool m_TrackUser32 = false;
+};
+
+} // namespace controls

@@ -1,0 +1,88 @@
+// Setting up a new instance, and saving and loading an instance through its container's property bag.
+#include "controls/glossbutton/gloss_button.h"
+
+namespace controls {
+namespace {
+
+constexpr OleColor kStockUp = 0x00E99950;
+constexpr OleColor kStockDown = 0x00E99950;
+constexpr OleColor kStockHover = 0x00FFC090;
+constexpr OleColor kStockBright = 0x00FFEDB0;
+constexpr OleColor kHighLiteDefault = 0x0000FF00;
+// The class's own name, the stored caption's default.
+const QString kClassName = QStringLiteral("GlossButton");
+
+} // namespace
+
+void GlossButton::UserControl_InitProperties()
+{
+    const bool userMode = m_Host.ambientUserMode();
+    if (!userMode) {
+        m_ColorButtonUp = kStockUp;
+        m_ColorButtonDown = kStockDown;
+        m_Enabled = true;
+        m_ColorButtonHover = kStockHover;
+        m_ColorBright = kStockBright;
+    }
+    m_Caption = m_Host.extenderName(*this);
+    m_Initialized = true;
+}
+
+void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
+{
+    using platform::PropertyValue;
+    PropBag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, true);
+    PropBag.WriteProperty(QStringLiteral("Font"), Font(), m_Host.ambientFont());
+    PropBag.WriteProperty(QStringLiteral("Caption"), m_Caption, kClassName);
+    PropBag.WriteProperty(QStringLiteral("IconHighLite"), m_IconHighLite, false);
+    PropBag.WriteProperty(QStringLiteral("IconHighLiteColor"), m_IconHighLiteColor, kHighLiteDefault);
+    PropBag.WriteProperty(QStringLiteral("CaptionHighLite"), m_CaptionHighLite, false);
+    PropBag.WriteProperty(QStringLiteral("CaptionHighLiteColor"), m_CaptionHighLiteColor, kHighLiteDefault);
+    PropBag.WriteProperty(QStringLiteral("ForeColor"), m_ForeColor, OleColor{0});
+    PropBag.WriteProperty(QStringLiteral("Picture"), m_Picture, platform::PictureRef{});
+    PropBag.WriteProperty(QStringLiteral("PictureAlignment"), m_PictureAlignment, std::int32_t{0});
+    PropBag.WriteProperty(QStringLiteral("Style"), m_Style, std::int32_t{0});
+    PropBag.WriteProperty(QStringLiteral("Checked"), m_Checked);
+    PropBag.WriteProperty(QStringLiteral("ColorButtonHover"), m_ColorButtonHover);
+    PropBag.WriteProperty(QStringLiteral("ColorButtonUp"), m_ColorButtonUp);
+    PropBag.WriteProperty(QStringLiteral("ColorButtonDown"), m_ColorButtonDown);
+    PropBag.WriteProperty(QStringLiteral("BorderBrightness"), m_BorderBrightness);
+    PropBag.WriteProperty(QStringLiteral("ColorBright"), m_ColorBright);
+    PropBag.WriteProperty(QStringLiteral("DisplayHand"), m_DisplayHand);
+    PropBag.WriteProperty(QStringLiteral("ColorScheme"), m_ColorScheme);
+}
+
+void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBag)
+{
+    using namespace platform;
+    m_Enabled = toBoolean(PropBag.ReadProperty(QStringLiteral("Enabled"), true));
+    QWidget::setFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), m_Host.ambientFont())));
+    m_Caption = toText(PropBag.ReadProperty(QStringLiteral("Caption"), kClassName));
+    m_CaptionHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("CaptionHighLite"), false));
+    m_CaptionHighLiteColor = toColour(PropBag.ReadProperty(QStringLiteral("CaptionHighLiteColor"), kHighLiteDefault));
+    m_IconHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("IconHighLite"), false));
+    m_IconHighLiteColor = toColour(PropBag.ReadProperty(QStringLiteral("IconHighLiteColor"), kHighLiteDefault));
+    m_ForeColor = toColour(PropBag.ReadProperty(QStringLiteral("ForeColor"), OleColor{0}));
+    m_Picture = toPicture(PropBag.ReadProperty(QStringLiteral("Picture"), PictureRef{}));
+    m_PictureAlignment = toLong(PropBag.ReadProperty(QStringLiteral("PictureAlignment"), std::int32_t{0}));
+    m_Style = toLong(PropBag.ReadProperty(QStringLiteral("Style"), std::int32_t{0}));
+    m_Checked = toBoolean(PropBag.ReadProperty(QStringLiteral("Checked"), m_Checked));
+    m_ColorButtonHover = toColour(PropBag.ReadProperty(QStringLiteral("ColorButtonHover"), kStockHover));
+    m_ColorButtonUp = toColour(PropBag.ReadProperty(QStringLiteral("ColorButtonUp"), kStockUp));
+    m_ColorButtonDown = toColour(PropBag.ReadProperty(QStringLiteral("ColorButtonDown"), kStockDown));
+    m_ColorBright = toColour(PropBag.ReadProperty(QStringLiteral("ColorBright"), kStockBright));
+    m_BorderBrightness = toLong(PropBag.ReadProperty(QStringLiteral("BorderBrightness"), std::int32_t{0}));
+    m_DisplayHand = toBoolean(PropBag.ReadProperty(QStringLiteral("DisplayHand"), false));
+    m_ColorScheme = toLong(PropBag.ReadProperty(QStringLiteral("ColorScheme"), std::int32_t{0}));
+
+    m_MousePointer = m_DisplayHand ? 99 : 1;
+    setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_SurfaceForeColor = m_ForeColor;
+    if (m_Host.ambientUserMode()) {
+        // Hover tracking starts here once the window-message layer is in place.
+        m_TrackMouse = true;
+    }
+    m_Initialized = true;
+}
+
+} // namespace controls

@@ -1,0 +1,283 @@
+// Property getters and setters: each setter stores, notifies its container and repaints in a fixed order.
+#include "controls/glossbutton/colour.h"
+#include "controls/glossbutton/gloss_button.h"
+
+namespace controls {
+namespace {
+
+struct Preset {
+    OleColor up, hover, down, bright;
+};
+
+// The six colour schemes, indexed by ColorScheme - 1.
+constexpr Preset kPresets[] = {
+    {0x00D06720, 0x00E99950, 0x00A06710, 0x00FFEDB0}, // SchemeBlue
+    {0x00D09060, 0x00E06000, 0x00A98050, 0x00FFFAFA}, // SchemeSteelBlue
+    {0x00800000, 0x00A00000, 0x00F00000, 0x00FF0000}, // SchemeNavy
+    {0x00000080, 0x000000A0, 0x000000F0, 0x000000FF}, // SchemeMaroon
+    {0x00008000, 0x0000A000, 0x0000C000, 0x0000FF00}, // SchemeGreen
+    {0x00008080, 0x0000A0A0, 0x0000C0C0, 0x0000FFFF}, // SchemeOlive
+};
+
+} // namespace
+
+bool GlossButton::DisplayHand() const
+{
+    return m_DisplayHand;
+}
+
+void GlossButton::setDisplayHand(bool newValue)
+{
+    // The pointer follows only when properties are next read.
+    m_DisplayHand = newValue;
+}
+
+bool GlossButton::Enabled()
+{
+    try {
+        update();
+    } catch (...) {
+    }
+    return m_Enabled;
+}
+
+void GlossButton::setEnabled(bool bEnabled)
+{
+    try {
+        m_Enabled = bEnabled;
+        notify(QStringLiteral("Enabled"));
+        std::int32_t state = StateNormal;
+        Redraw(state);
+    } catch (...) {
+        // Enabled swallows every failure of its own steps.
+    }
+}
+
+std::int32_t GlossButton::ColorScheme() const
+{
+    return m_ColorScheme;
+}
+
+void GlossButton::setColorScheme(std::int32_t newValue)
+{
+    if (newValue >= SchemeBlue && newValue <= SchemeOlive) {
+        const Preset& preset = kPresets[newValue - 1];
+        setColorButtonUp(preset.up);
+        setColorButtonHover(preset.hover);
+        setColorButtonDown(preset.down);
+        setColorBright(preset.bright);
+    }
+    m_ColorScheme = newValue;
+    notify(QStringLiteral("m_ColorScheme"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+std::int32_t GlossButton::BorderBrightness() const
+{
+    return m_BorderBrightness;
+}
+
+void GlossButton::setBorderBrightness(std::int32_t newValue)
+{
+    m_BorderBrightness = Clamp(newValue, -100, 100);
+    notify(QStringLiteral("m_BorderBrightness"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+bool GlossButton::IconHighLite() const
+{
+    return m_IconHighLite;
+}
+
+void GlossButton::setIconHighLite(bool PropVal)
+{
+    m_IconHighLite = PropVal;
+    notify(QStringLiteral("IconHighLite"));
+}
+
+OleColor GlossButton::IconHighLiteColor() const
+{
+    return m_IconHighLiteColor;
+}
+
+void GlossButton::setIconHighLiteColor(OleColor PropVal)
+{
+    m_IconHighLiteColor = PropVal;
+    notify(QStringLiteral("IconHighLiteColor"));
+}
+
+bool GlossButton::CaptionHighLite() const
+{
+    return m_CaptionHighLite;
+}
+
+void GlossButton::setCaptionHighLite(bool PropVal)
+{
+    m_CaptionHighLite = PropVal;
+    notify(QStringLiteral("CaptionHighLite"));
+}
+
+OleColor GlossButton::CaptionHighLiteColor() const
+{
+    return m_CaptionHighLiteColor;
+}
+
+void GlossButton::setCaptionHighLiteColor(OleColor PropVal)
+{
+    m_CaptionHighLiteColor = PropVal;
+    notify(QStringLiteral("CaptionHighLiteColor"));
+}
+
+// The four face colours share one rule: choosing a colour by hand leaves the preset.
+void GlossButton::setFaceColour(OleColor& member, OleColor value, const QString& notifiedName)
+{
+    member = value;
+    if (m_ColorScheme != SchemeCustom) {
+        m_ColorScheme = SchemeCustom;
+        notify(QStringLiteral("m_ColorScheme"));
+    }
+    notify(notifiedName);
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+OleColor GlossButton::ColorBright() const
+{
+    return m_ColorBright;
+}
+
+void GlossButton::setColorBright(OleColor newValue)
+{
+    setFaceColour(m_ColorBright, newValue, QStringLiteral("m_ColorBright"));
+}
+
+OleColor GlossButton::ColorButtonDown() const
+{
+    return m_ColorButtonDown;
+}
+
+void GlossButton::setColorButtonDown(OleColor newValue)
+{
+    setFaceColour(m_ColorButtonDown, newValue, QStringLiteral("m_ColorButtonDown"));
+}
+
+OleColor GlossButton::ColorButtonUp() const
+{
+    return m_ColorButtonUp;
+}
+
+void GlossButton::setColorButtonUp(OleColor newValue)
+{
+    setFaceColour(m_ColorButtonUp, newValue, QStringLiteral("m_ColorButtonUp"));
+}
+
+OleColor GlossButton::ColorButtonHover() const
+{
+    return m_ColorButtonHover;
+}
+
+void GlossButton::setColorButtonHover(OleColor newValue)
+{
+    setFaceColour(m_ColorButtonHover, newValue, QStringLiteral("m_ColorButtonHover"));
+}
+
+OleColor GlossButton::ForeColor() const
+{
+    return m_ForeColor;
+}
+
+void GlossButton::setForeColor(OleColor NewForeColor)
+{
+    m_ForeColor = NewForeColor;
+    m_SurfaceForeColor = NewForeColor;
+    notify(QStringLiteral("ForeColor"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+platform::PictureRef GlossButton::Picture() const
+{
+    return m_Picture;
+}
+
+void GlossButton::setPicture(platform::PictureRef Value)
+{
+    m_Picture = std::move(Value);
+    notify(QStringLiteral("Picture"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+bool GlossButton::Checked() const
+{
+    return m_Checked;
+}
+
+void GlossButton::setChecked(bool Value)
+{
+    m_Checked = Value;
+    std::int32_t state = Value ? StateChecked : (m_MouseOver ? StateHover : StateNormal);
+    Redraw(state);
+    notify(QStringLiteral("Checked"));
+}
+
+std::int32_t GlossButton::Style() const
+{
+    return m_Style;
+}
+
+void GlossButton::setStyle(std::int32_t eVal)
+{
+    if (eVal == m_Style)
+        return;
+    m_Style = eVal;
+    notify(QStringLiteral("Style"));
+    ApplyShape();
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+std::int32_t GlossButton::PictureAlignment() const
+{
+    return m_PictureAlignment;
+}
+
+void GlossButton::setPictureAlignment(std::int32_t eVal)
+{
+    if (eVal == m_PictureAlignment)
+        return;
+    m_PictureAlignment = eVal;
+    notify(QStringLiteral("PictureAlignment"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+QString GlossButton::Caption() const
+{
+    return m_Caption;
+}
+
+void GlossButton::setCaption(const QString& New_Caption)
+{
+    m_Caption = New_Caption;
+    notify(QStringLiteral("Caption"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+QFont GlossButton::Font() const
+{
+    return QWidget::font();
+}
+
+void GlossButton::setFont(const QFont& NewFont)
+{
+    QWidget::setFont(NewFont);
+    notify(QStringLiteral("Font"));
+    std::int32_t state = StateNormal;
+    Redraw(state);
+}
+
+} // namespace controls

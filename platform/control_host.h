@@ -1,0 +1,30 @@
+#pragma once
+// What a container offers the user controls it hosts: ambient properties, extender, change notification.
+#include "platform/ole_types.h"
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+class ControlHost {
+public:
+    virtual ~ControlHost() = default;
+
+    // Ambient UserMode: True while the container runs, False while it is being designed.
+    virtual bool ambientUserMode() const = 0;
+    // Ambient Font: the container's font, the default for a control's own font.
+    virtual QFont ambientFont() const = 0;
+    // Extender Name: the name the container gave this instance ("Command1").
+    virtual QString extenderName(const QWidget& control) const = 0;
+    // The control's persistent state changed; name is the notified name, literal.
+    virtual void propertyChanged(QWidget& control, const QString& name) = 0;
+    // The container's BackColor, or nothing when the container has none.
+    virtual std::optional<OleColor> containerBackColor(const QWidget& control) const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+// Process-wide set-up that Qt WebEngine needs before the QApplication exists.
+
+namespace platform::web {
+
+// Shares GL contexts and, when the process runs as root or without a GPU, sets the engine's
+// documented switches (no sandbox as root, no GPU, no background traffic) unless the user set them.
+void prepareWebEngine();
+
+} // namespace platform::web
