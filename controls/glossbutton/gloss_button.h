@@ -5,14 +5,19 @@
 #include "platform/ole_types.h"
 #include "platform/picture.h"
 #include "platform/property_bag.h"
+#include "platform/region.h"
+#include "platform/surface.h"
 
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace controls {
+
+struct GlossParameters;
 
 using platform::OleColor;
 
@@ -187,10 +192,35 @@ private:
     std::int32_t m_MousePointer = 0;
 
     // ---- Painting -------------------------------------------------------------------------
+    // Renders a button in a chosen state for the gallery tool, the benchmarks and the tests.
+    friend class GlossButtonSnapshot;
     void Redraw(std::int32_t& State);
+    void DrawFramedFace(std::int32_t& State);
+    void DrawFlatFace(std::int32_t& State);
+    void DrawGlossFace(std::int32_t& State);
+    void PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colour, GlossParameters& P);
+    void PaintGlow(platform::Surface& dc, const GlossParameters& P, std::int32_t W, std::int32_t H, OleColor Colour,
+                   OleColor Bright);
+    void DrawRoundedFace(std::int32_t& State);
+    void PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour);
+    // The container's BackColor, or nothing when it cannot be had (the fill that uses it is then skipped).
+    std::optional<OleColor> containerBackColour() const;
+    // The persistent image of the client area, shown by every paint of the window.
+    platform::Surface m_Surface;
 
     // ---- Shape ----------------------------------------------------------------------------
     void ApplyShape();
+    platform::Region BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
+                                      std::int32_t Radius);
+    void ToggleRect(platform::Region& region, std::int32_t left, std::int32_t top, std::int32_t right,
+                    std::int32_t bottom);
+    bool InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
+                         std::int32_t Height, std::int32_t Radius) const;
+    bool InsideCornerCircle(std::int32_t a, std::int32_t b, std::int32_t Radius) const;
+    // Radius of the last shape built (at least 1 once a rounded style was shaped); kept while Style is 0 or 1.
+    std::int32_t m_CornerRadius = 0;
+    // The window shape inset by one pixel, rebuilt by every ApplyShape; the gloss face tests pixels against it.
+    std::optional<platform::Region> m_InnerRegion;
 
     // ---- Subclassing and mouse-leave tracking ---------------------------------------------
     bool m_TrackMouse = false;

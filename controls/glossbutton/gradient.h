@@ -1,0 +1,12 @@
+#pragma once
+// The gradient rule of the framed and flat faces.
+#include "platform/ole_types.h"
+
+namespace controls {
+
+// The colour a fraction f of the way from start to end: each channel is round((f * end + start) - f * start),
+// every product, sum and difference a double rounded when formed, the result rounded halves to even.
+// f may lie outside 0..1; channels are limited to 0..255.
+platform::OleColor gradientColour(platform::OleColor start, platform::OleColor end, double f);
+
+} // namespace controls

@@ -1,0 +1,149 @@
+#include "platform/region.h"
+
+#include "platform/ellipse_rows.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+Region Region::rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    Region region;
+    region.xorRect(left, top, right, bottom);
+    return region;
+}
+
+Region Region::roundRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                         std::int32_t ew, std::int32_t eh)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    Region region;
+    if (left == right || top == bottom)
+        return region;
+    ew = std::min(std::abs(ew), right - left);
+    eh = std::min(std::abs(eh), bottom - top);
+    if (ew == 0 || eh == 0)
+        return rect(left, top, right, bottom);
+
+    region.coverRows(top, bottom);
+    const Rect topCorner{left, top, left + ew, top + eh};
+    const Rect bottomCorner{left, bottom - eh, left + ew, bottom};
+    for (std::int32_t y = top; y < bottom; ++y) {
+        std::int32_t inset = 0;
+        if (y - top < eh / 2 || bottom - 1 - y < eh / 2) {
+            const auto row = ellipseRow(y - top < eh / 2 ? topCorner : bottomCorner, y);
+            if (!row)
+                continue;
+            inset = row->first - left;
+        }
+        if (left + inset < right - inset) {
+            auto& edges = region.m_Rows[static_cast<std::size_t>(y - region.m_Top)];
+            edges = {left + inset, right - inset};
+        }
+    }
+    return region;
+}
+
+void Region::coverRows(std::int32_t top, std::int32_t bottom)
+{
+    if (m_Rows.empty()) {
+        m_Top = top;
+        m_Rows.resize(static_cast<std::size_t>(bottom - top));
+        return;
+    }
+    if (top < m_Top) {
+        m_Rows.insert(m_Rows.begin(), static_cast<std::size_t>(m_Top - top), {});
+        m_Top = top;
+    }
+    const std::int32_t end = m_Top + static_cast<std::int32_t>(m_Rows.size());
+    if (bottom > end)
+        m_Rows.resize(m_Rows.size() + static_cast<std::size_t>(bottom - end));
+}
+
+void Region::toggle(std::vector<std::int32_t>& edges, std::int32_t x)
+{
+    const auto at = std::lower_bound(edges.begin(), edges.end(), x);
+    if (at != edges.end() && *at == x)
+        edges.erase(at);
+    else
+        edges.insert(at, x);
+}
+
+void Region::xorRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    if (left == right || top == bottom)
+        return;
+    coverRows(top, bottom);
+    for (std::int32_t y = top; y < bottom; ++y) {
+        auto& edges = m_Rows[static_cast<std::size_t>(y - m_Top)];
+        toggle(edges, left);
+        toggle(edges, right);
+    }
+}
+
+std::span<const std::int32_t> Region::rowEdges(std::int32_t y) const
+{
+    if (y < m_Top || y - m_Top >= static_cast<std::int32_t>(m_Rows.size()))
+        return {};
+    return m_Rows[static_cast<std::size_t>(y - m_Top)];
+}
+
+bool Region::contains(std::int32_t x, std::int32_t y) const
+{
+    const auto edges = rowEdges(y);
+    const auto flips = std::upper_bound(edges.begin(), edges.end(), x) - edges.begin();
+    return (flips & 1) != 0;
+}
+
+bool Region::isEmpty() const
+{
+    return std::all_of(m_Rows.begin(), m_Rows.end(), [](const auto& edges) { return edges.empty(); });
+}
+
+QRegion Region::toQRegion() const
+{
+    std::vector<QRect> rects;
+    std::size_t y = 0;
+    while (y < m_Rows.size()) {
+        // Rows with the same runs make one band of rectangles.
+        std::size_t end = y + 1;
+        while (end < m_Rows.size() && m_Rows[end] == m_Rows[y])
+            ++end;
+        const auto& edges = m_Rows[y];
+        const int top = m_Top + static_cast<int>(y);
+        for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+            rects.emplace_back(edges[i], top, edges[i + 1] - edges[i], static_cast<int>(end - y));
+        y = end;
+    }
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+bool Region::operator==(const Region& other) const
+{
+    const std::int32_t top = std::min(m_Top, other.m_Top);
+    const std::int32_t bottom = std::max(m_Top + static_cast<std::int32_t>(m_Rows.size()),
+                                         other.m_Top + static_cast<std::int32_t>(other.m_Rows.size()));
+    for (std::int32_t y = top; y < bottom; ++y) {
+        const auto a = rowEdges(y);
+        const auto b = other.rowEdges(y);
+        if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// The persistent image of a control's client area and the drawing primitives the controls paint with.
+//
+// Colours are OLE colours (0x00BBGGRR, or a system colour index with the top bit set) and are turned into
+// pixels here only. Every primitive clips to the image. The pixel rules:
+//   box       both corners inclusive, corners in any order;
+//   line      one pixel wide, from the first point up to, not including, the second; for slanted lines each
+//             step along the longer axis takes the pixel nearest to the ideal line, a tie going toward the start;
+//   point     one pixel (SetPixelV);
+//   fillRect  a RECT: right column and bottom row excluded (FillRect);
+//   ellipse   the one inscribed in a RECT with no outline (Ellipse with a null pen), pixels as ellipseRow gives.
+#include "platform/ole_types.h"
+#include "platform/picture.h"
+#include "platform/rect.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+class QFont;
+class QString;
+
+namespace platform {
+
+// DrawState forms and state flags.
+constexpr std::uint32_t DST_TEXT = 0x1;
+constexpr std::uint32_t DST_PREFIXTEXT = 0x2;
+constexpr std::uint32_t DST_ICON = 0x3;
+constexpr std::uint32_t DST_BITMAP = 0x4;
+constexpr std::uint32_t DSS_DISABLED = 0x20;
+constexpr std::uint32_t DSS_MONO = 0x80;
+
+// System colours used for the embossed disabled look: the 3-D highlight and the 3-D shadow.
+constexpr OleColor kColour3DHighlight = 0x80000014;
+constexpr OleColor kColour3DShadow = 0x80000010;
+
+// One ellipse of a stack painted by nestedEllipses.
+struct FilledEllipse {
+    Rect box;
+    OleColor colour = 0;
+};
+
+class Surface {
+public:
+    // Makes the image width by height pixels (no image for a zero size; the buffer is kept when the size is
+    // unchanged) and fills it with colour.
+    void reset(std::int32_t width, std::int32_t height, OleColor colour);
+
+    std::int32_t width() const { return m_Image.width(); }
+    std::int32_t height() const { return m_Image.height(); }
+    const QImage& image() const { return m_Image; }
+
+    void box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour);
+    void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour);
+    void point(std::int32_t x, std::int32_t y, OleColor colour);
+    void fillRect(const Rect& rect, OleColor colour);
+    void ellipse(const Rect& box, OleColor colour);
+
+    // The ellipses painted in order, each over the ones before. When every box lies inside the one before it
+    // with the same centre (as a shrinking glow's boxes do), each row is painted as nested runs and every
+    // pixel is written once; otherwise the ellipses are painted one after the other. Same pixels either way.
+    void nestedEllipses(std::span<const FilledEllipse> ellipses);
+
+    // DrawState with DST_TEXT or DST_PREFIXTEXT, at (x, y), measured by the platform, drawn transparently.
+    // With the prefix form an ampersand underlines the next character and "&&" draws one "&".
+    // DSS_DISABLED gives the embossed look: the text in the 3-D highlight colour one pixel right and down,
+    // then in the 3-D shadow colour at (x, y); otherwise the text is drawn in foreColour.
+    void drawStateText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font, OleColor foreColour,
+                       std::uint32_t flags);
+
+    // DrawState with DST_BITMAP or DST_ICON: the picture at (x, y), unscaled, clipped to cx by cy. A bitmap's
+    // pixels are copied; an icon is blended by its alpha. The "ink" of a picture is, for a bitmap, every pixel
+    // that is not white and, for an icon, every pixel at least half opaque. DSS_MONO paints the ink in the
+    // brush colour (given without system colour translation, as a brush takes it); DSS_DISABLED paints the
+    // ink embossed as for text. A form that does not match the picture's type draws nothing.
+    void drawStatePicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
+                          std::uint32_t flags, std::optional<OleColor> brush = std::nullopt);
+
+    // TextWidth and TextHeight: the caption's size in pixels in the given font, ampersands counted as text.
+    static std::int32_t textWidth(const QFont& font, const QString& text);
+    static std::int32_t textHeight(const QFont& font, const QString& text);
+
+    // The pixel value of an OLE colour (system colours translated, unknown ones black).
+    static QRgb pixel(OleColor colour);
+
+private:
+    struct Ink;
+    void run(std::int32_t y, std::int32_t x1, std::int32_t x2, QRgb value); // x1..x2 inclusive, clipped
+    void drawText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font, QRgb colour, bool prefix);
+    void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour);
+
+    QImage m_Image;
+};
+
+} // namespace platform

@@ -1,0 +1,136 @@
+// The pixel rules of the drawing primitives, checked as whole small pictures.
+#include "platform/colour.h"
+#include "platform/ellipse_rows.h"
+#include "platform/surface.h"
+#include "tests/support/pixels.h"
+
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using platform::Rect;
+using platform::Surface;
+using testing_support::art;
+
+constexpr platform::OleColor kInk = 0xFFFFFF;
+
+struct PrimitiveCase {
+    const char* name;
+    std::function<void(Surface&)> draw;
+    std::vector<std::string> expected;
+};
+
+class Primitives : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(Primitives, PaintExactlyTheirPixels)
+{
+    Surface surface;
+    surface.reset(8, 6, 0x000000);
+    GetParam().draw(surface);
+    EXPECT_EQ(art(surface.image(), Surface::pixel(kInk)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, Primitives,
+    ::testing::Values(
+        PrimitiveCase{"LineLeavesOutItsEndPoint", [](Surface& s) { s.line(1, 1, 5, 1, kInk); },
+                      {"........", ".####...", "........", "........", "........", "........"}},
+        PrimitiveCase{"LineLeftward", [](Surface& s) { s.line(5, 2, 1, 2, kInk); },
+                      {"........", "........", "..####..", "........", "........", "........"}},
+        PrimitiveCase{"LineDownAndUp", [](Surface& s) { s.line(2, 0, 2, 4, kInk); s.line(6, 5, 6, 2, kInk); },
+                      {"..#.....", "..#.....", "..#.....", "..#...#.", "......#.", "......#."}},
+        PrimitiveCase{"CornerDiagonals", [](Surface& s) { s.line(0, 2, 2, 0, kInk); s.line(5, 3, 7, 5, kInk); },
+                      {"........", ".#......", "#.......", ".....#..", "......#.", "........"}},
+        PrimitiveCase{"SlantedLineTiesGoTowardTheStart", [](Surface& s) { s.line(0, 0, 6, 3, kInk); },
+                      {"##......", "..##....", "....##..", "........", "........", "........"}},
+        PrimitiveCase{"SteepLine", [](Surface& s) { s.line(1, 0, 3, 5, kInk); },
+                      {".#......", ".#......", "..#.....", "..#.....", "...#....", "........"}},
+        PrimitiveCase{"ZeroLengthLinePaintsNothing", [](Surface& s) { s.line(3, 3, 3, 3, kInk); },
+                      {"........", "........", "........", "........", "........", "........"}},
+        PrimitiveCase{"BoxIncludesBothCornersInAnyOrder", [](Surface& s) { s.box(5, 4, 2, 1, kInk); },
+                      {"........", "..####..", "..####..", "..####..", "..####..", "........"}},
+        PrimitiveCase{"FillRectLeavesOutRightAndBottom", [](Surface& s) { s.fillRect({1, 1, 4, 3}, kInk); },
+                      {"........", ".###....", ".###....", "........", "........", "........"}},
+        PrimitiveCase{"EmptyFillRect", [](Surface& s) { s.fillRect({4, 1, 1, 3}, kInk); },
+                      {"........", "........", "........", "........", "........", "........"}},
+        PrimitiveCase{"PointAndClipping",
+                      [](Surface& s) {
+                          s.point(7, 5, kInk);
+                          s.point(8, 5, kInk);
+                          s.line(-3, 0, 3, 0, kInk);
+                          s.box(6, -2, 20, 1, kInk);
+                      },
+                      {"###...##", "......##", "........", "........", "........", ".......#"}},
+        PrimitiveCase{"EllipseInscribedInTheRect", [](Surface& s) { s.ellipse({0, 0, 8, 6}, kInk); },
+                      {"..####..", ".######.", "########", "########", ".######.", "..####.."}},
+        PrimitiveCase{"EllipseOddSize", [](Surface& s) { s.ellipse({1, 0, 6, 5}, kInk); },
+                      {"..###...", ".#####..", ".#####..", ".#####..", "..###...", "........"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfaceEllipse, IsSymmetricAndNestedForSharedCentres)
+{
+    for (int w = 1; w <= 40; w += 3) {
+        for (int h = 1; h <= 30; h += 4) {
+            const Rect outer{-w, -h, w + 1, h};
+            const Rect inner{-w + 1, -h + 2, w, h - 2};
+            for (int y = -h; y < h; ++y) {
+                const auto a = platform::ellipseRow(outer, y);
+                ASSERT_TRUE(a.has_value()) << w << "x" << h << " row " << y;
+                EXPECT_EQ(a->first + a->last, outer.left + outer.right - 1) << "left/right symmetry";
+                const auto mirrored = platform::ellipseRow(outer, outer.top + outer.bottom - 1 - y);
+                EXPECT_EQ(mirrored->first, a->first) << "top/bottom symmetry";
+                if (const auto b = platform::ellipseRow(inner, y)) {
+                    EXPECT_GE(b->first, a->first);
+                    EXPECT_LE(b->last, a->last);
+                }
+            }
+        }
+    }
+}
+
+// A stack of shrinking ellipses painted as nested runs gives the same pixels as painting each ellipse in turn.
+TEST(SurfaceEllipse, NestedStackMatchesEllipsesPaintedInTurn)
+{
+    const std::vector<std::vector<platform::FilledEllipse>> stacks = {
+        {{{-182, 10, 302, 88}, 0x101010}, {{-176, 11, 296, 87}, 0x202020}, {{-170, 12, 290, 86}, 0x303030},
+         {{-20, 40, 140, 58}, 0x404040}},
+        {{{10, 5, 111, 44}, 0x111111}, {{15, 7, 106, 42}, 0x222222}, {{20, 9, 101, 40}, 0x333333},
+         {{59, 23, 62, 26}, 0x444444}},
+        // Not nested (another centre): painted one after the other.
+        {{{0, 0, 60, 30}, 0x555555}, {{30, 10, 100, 45}, 0x666666}},
+    };
+    for (const auto& stack : stacks) {
+        Surface nested;
+        Surface inTurn;
+        nested.reset(121, 49, 0x000000);
+        inTurn.reset(121, 49, 0x000000);
+        nested.nestedEllipses(stack);
+        for (const auto& e : stack)
+            inTurn.ellipse(e.box, e.colour);
+        EXPECT_EQ(nested.image(), inTurn.image());
+    }
+}
+
+TEST(SurfaceColours, OleColoursAreBgrAndSystemColoursAreTranslated)
+{
+    EXPECT_EQ(Surface::pixel(0x00123456), qRgb(0x56, 0x34, 0x12));
+    EXPECT_EQ(Surface::pixel(0x00FFFFFF), qRgb(255, 255, 255));
+    EXPECT_EQ(Surface::pixel(0x8000000F) & 0xFFFFFFu, Surface::pixel(*platform::translateColour(0x8000000F)) & 0xFFFFFFu);
+}
+
+TEST(SurfaceReset, ZeroSizeHasNoImageAndIgnoresDrawing)
+{
+    Surface surface;
+    surface.reset(0, 5, 0xFFFFFF);
+    EXPECT_TRUE(surface.image().isNull());
+    surface.box(0, 0, 3, 3, 0);
+    surface.ellipse({0, 0, 4, 4}, 0);
+    surface.drawStateText(QStringLiteral("A"), 0, 0, QFont(), 0, platform::DST_PREFIXTEXT);
+    EXPECT_TRUE(surface.image().isNull());
+}
+
+} // namespace
