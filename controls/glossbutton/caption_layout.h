@@ -9,6 +9,7 @@ struct CaptionLayout {
     std::int32_t PY = 0;
     std::int32_t TX = 0; // top-left corner of the caption
     std::int32_t TY = 0;
+    friend bool operator==(const CaptionLayout&, const CaptionLayout&) = default;
 };
 
 // Picture pw by ph and caption tw by th (pixels) on a SW by SH client area. cornerRadius gives the picture's

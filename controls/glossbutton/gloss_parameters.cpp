@@ -13,14 +13,6 @@ std::int32_t round(double value)
 
 } // namespace
 
-bool operator==(const GlossParameters& a, const GlossParameters& b)
-{
-    return a.BandStart == b.BandStart && a.BandSlope == b.BandSlope && a.BandLeft == b.BandLeft && a.BandTop == b.BandTop
-        && a.BandCorner == b.BandCorner && a.BandBottom == b.BandBottom && a.BandRight == b.BandRight
-        && a.GlowWidthPct == b.GlowWidthPct && a.GlowHeightPct == b.GlowHeightPct && a.GlowX == b.GlowX
-        && a.GlowY == b.GlowY && a.GlowStep == b.GlowStep;
-}
-
 GlossParameters glossParameters(std::int32_t style, double SW, double SH, std::int32_t r)
 {
     GlossParameters p;

@@ -17,9 +17,8 @@ struct GlossParameters {
     std::int32_t GlowX = 0;         // glow centre
     std::int32_t GlowY = 0;
     std::int32_t GlowStep = 0;      // glow percentage gained per ellipse, scaled by the vertical radius
+    friend bool operator==(const GlossParameters&, const GlossParameters&) = default;
 };
-
-bool operator==(const GlossParameters& a, const GlossParameters& b);
 
 // The parameters of a gloss style (2, 3, 4, 5 or 7) for a client area of SW by SH pixels and corner radius r;
 // all zero for any other style.

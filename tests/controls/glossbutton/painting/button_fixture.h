@@ -1,0 +1,41 @@
+#pragma once
+// A button placed on a form being designed (stock colours, Enabled), sized and styled, with no caption,
+// that the tests paint in any visual state.
+#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/snapshot.h"
+#include "platform/surface.h"
+#include "tests/support/recording_host.h"
+
+#include <memory>
+
+namespace testing_support {
+
+// The colour the image is cleared to: the control's BackColor, the button face.
+inline QRgb clearedColour()
+{
+    return platform::Surface::pixel(0x8000000F);
+}
+
+struct PaintedButton {
+    RecordingHost host;
+    std::unique_ptr<controls::GlossButton> button;
+
+    PaintedButton(int width, int height, std::int32_t style)
+    {
+        host.userMode = false;
+        button = std::make_unique<controls::GlossButton>(host);
+        button->resize(width, height);
+        button->UserControl_InitProperties();
+        button->setCaption(QString());
+        button->setStyle(style);
+    }
+
+    // Shapes and repaints in the state; the persistent image.
+    const QImage& paint(std::int32_t state)
+    {
+        controls::GlossButtonSnapshot::paint(*button, state);
+        return controls::GlossButtonSnapshot::image(*button);
+    }
+};
+
+} // namespace testing_support
