@@ -43,10 +43,8 @@ Region Region::roundRect(std::int32_t left, std::int32_t top, std::int32_t right
                 continue;
             inset = row->first - left;
         }
-        if (left + inset < right - inset) {
-            auto& edges = region.m_Rows[static_cast<std::size_t>(y - region.m_Top)];
-            edges = {left + inset, right - inset};
-        }
+        if (left + inset < right - inset)
+            region.m_Rows[static_cast<std::size_t>(y - region.m_Top)].assign(left + inset, right - inset);
     }
     return region;
 }
@@ -67,13 +65,47 @@ void Region::coverRows(std::int32_t top, std::int32_t bottom)
         m_Rows.resize(m_Rows.size() + static_cast<std::size_t>(bottom - end));
 }
 
-void Region::toggle(std::vector<std::int32_t>& edges, std::int32_t x)
+std::span<const std::int32_t> Region::Edges::view() const
 {
-    const auto at = std::lower_bound(edges.begin(), edges.end(), x);
-    if (at != edges.end() && *at == x)
-        edges.erase(at);
-    else
-        edges.insert(at, x);
+    if (!m_More.empty())
+        return m_More;
+    return {m_InPlace, m_Count};
+}
+
+void Region::Edges::assign(std::int32_t a, std::int32_t b)
+{
+    m_More.clear();
+    m_InPlace[0] = a;
+    m_InPlace[1] = b;
+    m_Count = 2;
+}
+
+void Region::Edges::toggle(std::int32_t x)
+{
+    if (!m_More.empty()) {
+        const auto at = std::lower_bound(m_More.begin(), m_More.end(), x);
+        if (at != m_More.end() && *at == x)
+            m_More.erase(at);
+        else
+            m_More.insert(at, x);
+        if (m_More.empty())
+            m_Count = 0;
+        return;
+    }
+    std::int32_t* const begin = m_InPlace;
+    std::int32_t* const end = m_InPlace + m_Count;
+    std::int32_t* const at = std::lower_bound(begin, end, x);
+    if (at != end && *at == x) {
+        std::copy(at + 1, end, at);
+        --m_Count;
+    } else if (m_Count < kInPlace) {
+        std::copy_backward(at, end, end + 1);
+        *at = x;
+        ++m_Count;
+    } else {
+        m_More.assign(begin, end);
+        m_More.insert(m_More.begin() + (at - begin), x);
+    }
 }
 
 void Region::xorRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
@@ -87,8 +119,8 @@ void Region::xorRect(std::int32_t left, std::int32_t top, std::int32_t right, st
     coverRows(top, bottom);
     for (std::int32_t y = top; y < bottom; ++y) {
         auto& edges = m_Rows[static_cast<std::size_t>(y - m_Top)];
-        toggle(edges, left);
-        toggle(edges, right);
+        edges.toggle(left);
+        edges.toggle(right);
     }
 }
 
@@ -96,7 +128,7 @@ std::span<const std::int32_t> Region::rowEdges(std::int32_t y) const
 {
     if (y < m_Top || y - m_Top >= static_cast<std::int32_t>(m_Rows.size()))
         return {};
-    return m_Rows[static_cast<std::size_t>(y - m_Top)];
+    return m_Rows[static_cast<std::size_t>(y - m_Top)].view();
 }
 
 bool Region::contains(std::int32_t x, std::int32_t y) const
@@ -108,7 +140,7 @@ bool Region::contains(std::int32_t x, std::int32_t y) const
 
 bool Region::isEmpty() const
 {
-    return std::all_of(m_Rows.begin(), m_Rows.end(), [](const auto& edges) { return edges.empty(); });
+    return std::all_of(m_Rows.begin(), m_Rows.end(), [](const Edges& edges) { return edges.view().empty(); });
 }
 
 QRegion Region::toQRegion() const
@@ -117,10 +149,10 @@ QRegion Region::toQRegion() const
     std::size_t y = 0;
     while (y < m_Rows.size()) {
         // Rows with the same runs make one band of rectangles.
+        const auto edges = m_Rows[y].view();
         std::size_t end = y + 1;
-        while (end < m_Rows.size() && m_Rows[end] == m_Rows[y])
+        while (end < m_Rows.size() && std::ranges::equal(m_Rows[end].view(), edges))
             ++end;
-        const auto& edges = m_Rows[y];
         const int top = m_Top + static_cast<int>(y);
         for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
             rects.emplace_back(edges[i], top, edges[i + 1] - edges[i], static_cast<int>(end - y));

@@ -44,11 +44,24 @@ public:
     bool operator==(const Region& other) const;
 
 private:
+    // The sorted flip positions of one row; the few that shapes need are kept in place, more on the heap.
+    class Edges {
+    public:
+        std::span<const std::int32_t> view() const;
+        void toggle(std::int32_t x);
+        void assign(std::int32_t a, std::int32_t b);
+
+    private:
+        static constexpr std::size_t kInPlace = 6;
+        std::size_t m_Count = 0;
+        std::int32_t m_InPlace[kInPlace] = {};
+        std::vector<std::int32_t> m_More; // all the edges once there were more than kInPlace
+    };
+
     void coverRows(std::int32_t top, std::int32_t bottom);
-    static void toggle(std::vector<std::int32_t>& edges, std::int32_t x);
 
     std::int32_t m_Top = 0;
-    std::vector<std::vector<std::int32_t>> m_Rows;
+    std::vector<Edges> m_Rows;
 };
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,11 @@ std::int32_t minorOffset(std::int64_t step, std::int64_t major, std::int64_t min
 
 } // namespace
 
+Surface::Surface() = default;
+Surface::~Surface() = default;
+Surface::Surface(Surface&&) noexcept = default;
+Surface& Surface::operator=(Surface&&) noexcept = default;
+
 // Which pixels of a picture count as drawn for the silhouette and embossed forms.
 struct Surface::Ink {
     std::int32_t width = 0;
@@ -67,29 +74,30 @@ void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour)
         m_Image.setDotsPerMeterX(kDotsPerMeter96);
         m_Image.setDotsPerMeterY(kDotsPerMeter96);
     }
+    m_Pixels = {};
     if (!m_Image.isNull())
         m_Image.fill(pixel(colour));
 }
 
-void Surface::run(std::int32_t y, std::int32_t x1, std::int32_t x2, QRgb value)
+Surface::Pixels Surface::pixels()
 {
-    if (y < 0 || y >= m_Image.height())
-        return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, m_Image.width() - 1);
-    if (x1 > x2)
-        return;
-    auto* row = reinterpret_cast<QRgb*>(m_Image.scanLine(y));
-    std::fill(row + x1, row + x2 + 1, value);
+    if (m_Image.isNull())
+        return {};
+    // A caller may still hold a copy of the image: bits() then gives the image its own pixels first. A
+    // painter may have done so already, which moves the pixels.
+    if (!m_Image.isDetached() || reinterpret_cast<const QRgb*>(m_Image.constBits()) != m_Pixels.bits)
+        m_Pixels = {reinterpret_cast<QRgb*>(m_Image.bits()), m_Image.bytesPerLine() / 4, m_Image.width(), m_Image.height()};
+    return m_Pixels;
 }
 
 void Surface::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour)
 {
     const QRgb value = pixel(colour);
+    const Pixels out = pixels();
     const auto [top, bottom] = std::minmax(y1, y2);
     const auto [left, right] = std::minmax(x1, x2);
-    for (std::int32_t y = std::max(top, 0); y <= std::min(bottom, m_Image.height() - 1); ++y)
-        run(y, left, right, value);
+    for (std::int32_t y = std::max(top, 0); y <= std::min(bottom, out.height - 1); ++y)
+        out.run(y, left, right, value);
 }
 
 void Surface::fillRect(const Rect& rect, OleColor colour)
@@ -101,17 +109,18 @@ void Surface::fillRect(const Rect& rect, OleColor colour)
 
 void Surface::point(std::int32_t x, std::int32_t y, OleColor colour)
 {
-    run(y, x, x, pixel(colour));
+    pixels().run(y, x, x, pixel(colour));
 }
 
 void Surface::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour)
 {
     const QRgb value = pixel(colour);
+    const Pixels out = pixels();
     if (y1 == y2) {
         if (x1 < x2)
-            run(y1, x1, x2 - 1, value);
+            out.run(y1, x1, x2 - 1, value);
         else if (x1 > x2)
-            run(y1, x2 + 1, x1, value);
+            out.run(y1, x2 + 1, x1, value);
         return;
     }
     const std::int64_t dx = std::int64_t{x2} - x1;
@@ -122,12 +131,12 @@ void Surface::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     const std::int64_t ay = std::abs(dy);
     if (ax >= ay) {
         for (std::int64_t i = 0; i < ax; ++i)
-            run(y1 + sy * minorOffset(i, ax, ay), static_cast<std::int32_t>(x1 + sx * i),
+            out.run(y1 + sy * minorOffset(i, ax, ay), static_cast<std::int32_t>(x1 + sx * i),
                 static_cast<std::int32_t>(x1 + sx * i), value);
     } else {
         for (std::int64_t i = 0; i < ay; ++i) {
             const auto x = x1 + sx * minorOffset(i, ay, ax);
-            run(static_cast<std::int32_t>(y1 + sy * i), x, x, value);
+            out.run(static_cast<std::int32_t>(y1 + sy * i), x, x, value);
         }
     }
 }
@@ -137,9 +146,11 @@ void Surface::ellipse(const Rect& box, OleColor colour)
     if (IsRectEmpty(box))
         return;
     const QRgb value = pixel(colour);
-    for (std::int32_t y = std::max(box.top, 0); y < std::min(box.bottom, m_Image.height()); ++y) {
-        if (const auto row = ellipseRow(box, y))
-            run(y, row->first, row->last, value);
+    const Pixels out = pixels();
+    const EllipseRows shape(box);
+    for (std::int32_t y = std::max(box.top, 0); y < std::min(box.bottom, out.height); ++y) {
+        if (const auto row = shape.row(y))
+            out.run(y, row->first, row->last, value);
     }
 }
 
@@ -152,67 +163,116 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
         const Rect& inner = ellipses[i].box;
         nested = std::int64_t{outer.left} + outer.right == std::int64_t{inner.left} + inner.right
             && std::int64_t{outer.top} + outer.bottom == std::int64_t{inner.top} + inner.bottom
-            && inner.left >= outer.left && inner.top >= outer.top;
+            && inner.left >= outer.left && inner.top >= outer.top && !IsRectEmpty(inner);
     }
     if (!nested) {
         for (const auto& e : ellipses)
             ellipse(e.box, e.colour);
         return;
     }
+    const Pixels out = pixels();
+    if (ellipses.empty() || !out.bits)
+        return;
 
     std::vector<QRgb> values;
+    std::vector<EllipseRows> shapes;
     values.reserve(ellipses.size());
-    for (const auto& e : ellipses)
+    shapes.reserve(ellipses.size());
+    for (const auto& e : ellipses) {
         values.push_back(pixel(e.colour));
-    std::vector<RowSpan> runs;
-    runs.reserve(ellipses.size());
-    const std::int32_t first = ellipses.empty() ? 0 : std::max(ellipses.front().box.top, 0);
-    const std::int32_t end = ellipses.empty() ? 0 : std::min(ellipses.front().box.bottom, m_Image.height());
+        shapes.emplace_back(e.box);
+    }
+    // The stack is symmetric about its centre row: a row and its mirror image have the same runs.
+    const std::int64_t sumY = std::int64_t{ellipses.front().box.top} + ellipses.front().box.bottom;
+    const std::int32_t first = std::max(ellipses.front().box.top, 0);
+    const std::int32_t end = std::min(ellipses.front().box.bottom, out.height);
     for (std::int32_t y = first; y < end; ++y) {
-        runs.clear();
-        for (const auto& e : ellipses) {
-            const auto row = ellipseRow(e.box, y);
-            if (!row)
-                break; // the inner ones have no pixel in this row either
-            runs.push_back(*row);
+        const std::int64_t mirror = sumY - 1 - y;
+        if (mirror < y && mirror >= first)
+            continue; // copied from its mirror image
+        const auto paintRun = [&](std::int32_t x1, std::int32_t x2, QRgb value) { out.run(y, x1, x2, value); };
+        // The innermost ellipse with pixels in this row: the boxes that reach the row form a prefix of the
+        // stack, and the innermost of them may still miss it by a pixel's parity.
+        std::size_t innermost = static_cast<std::size_t>(
+            std::partition_point(shapes.begin(), shapes.end(),
+                                 [y](const EllipseRows& e) { return e.box().top <= y && y < e.box().bottom; })
+            - shapes.begin());
+        std::optional<RowSpan> inner;
+        while (innermost > 0 && !(inner = shapes[innermost - 1].row(y)))
+            --innermost;
+        if (!inner)
+            continue;
+        std::size_t k = innermost - 1;
+        paintRun(inner->first, inner->last, values[k]);
+        // Outward, each ellipse shows at both ends of the one inside it, until the row is covered.
+        while (k-- > 0 && (inner->first > 0 || inner->last < out.width - 1)) {
+            const auto row = shapes[k].row(y);
+            paintRun(row->first, inner->first - 1, values[k]);
+            paintRun(inner->last + 1, row->last, values[k]);
+            inner = row;
         }
-        // Each ellipse shows where the next one does not cover it: its left and right ends, or all of it.
-        for (std::size_t k = 0; k < runs.size(); ++k) {
-            if (k + 1 < runs.size()) {
-                run(y, runs[k].first, runs[k + 1].first - 1, values[k]);
-                run(y, runs[k + 1].last + 1, runs[k].last, values[k]);
-            } else {
-                run(y, runs[k].first, runs[k].last, values[k]);
-            }
+        // The mirror row gets the same pixels across the outermost run painted.
+        if (mirror > y && mirror < end) {
+            const std::int32_t from = std::max(inner->first, 0);
+            const std::int32_t to = std::min(inner->last, out.width - 1);
+            if (from <= to)
+                std::copy(out.bits + out.stride * y + from, out.bits + out.stride * y + to + 1, out.bits + out.stride * mirror + from);
         }
     }
 }
 
-std::int32_t Surface::textWidth(const QFont& font, const QString& text)
+QSize Surface::textExtent(const QFont& font, const QString& text)
 {
-    const QFontMetricsF metrics(font, &measuringDevice());
-    double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return static_cast<std::int32_t>(std::nearbyint(widest));
+    if (!m_Measured || m_Measured->text != text || m_Measured->font != font) {
+        const QFontMetricsF metrics(font, &measuringDevice());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const double height = metrics.height() * static_cast<double>(lines.size());
+        m_Measured = Measured{text, font,
+                              QSize(static_cast<int>(std::nearbyint(widest)), static_cast<int>(std::nearbyint(height)))};
+    }
+    return m_Measured->extent;
 }
 
-std::int32_t Surface::textHeight(const QFont& font, const QString& text)
+const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont& font, bool prefix)
 {
-    const QFontMetricsF metrics(font, &measuringDevice());
-    const auto lines = text.count(QLatin1Char('\n')) + 1;
-    return static_cast<std::int32_t>(std::nearbyint(metrics.height() * static_cast<double>(lines)));
-}
-
-void Surface::drawText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font, QRgb colour, bool prefix)
-{
-    QPainter painter(&m_Image);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(colour));
-    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    if (prefix)
-        flags |= Qt::TextShowMnemonic;
-    painter.drawText(QRect(x, y, 0, 0), flags, text);
+    if (m_LaidOut && m_LaidOut->prefix == prefix && m_LaidOut->text == text && m_LaidOut->font == font)
+        return m_LaidOut->glyphs;
+    // The prefix form: "&&" shows one ampersand, "&x" shows x underlined, a final "&" shows nothing.
+    QString shown;
+    QList<QTextLayout::FormatRange> underlines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (prefix && text[i] == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+            if (text[i] != QLatin1Char('&')) {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                underlines.append({static_cast<int>(shown.size()), length, underlined});
+            }
+        }
+        shown += text[i] == QLatin1Char('\n') ? QChar(QChar::LineSeparator) : text[i];
+    }
+    QTextLayout layout(shown, font, &measuringDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(underlines);
+    layout.beginLayout();
+    double top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    // Shaped once: drawing the glyph runs again does not shape the text again.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    m_LaidOut = LaidOut{text, font, prefix, std::vector<QGlyphRun>(runs.begin(), runs.end())};
+    return m_LaidOut->glyphs;
 }
 
 void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font,
@@ -221,21 +281,28 @@ void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y,
     const std::uint32_t form = flags & 0xF;
     if (m_Image.isNull() || text.isEmpty() || (form != DST_TEXT && form != DST_PREFIXTEXT))
         return;
-    const bool prefix = form == DST_PREFIXTEXT;
+    const std::vector<QGlyphRun>& glyphs = laidOut(text, font, form == DST_PREFIXTEXT);
+    QPainter painter(&m_Image);
+    const auto draw = [&](std::int32_t left, std::int32_t top, QRgb colour) {
+        painter.setPen(QColor::fromRgb(colour));
+        for (const QGlyphRun& run : glyphs)
+            painter.drawGlyphRun(QPointF(left, top), run);
+    };
     if (flags & DSS_DISABLED) {
-        drawText(text, x + 1, y + 1, font, pixel(kColour3DHighlight), prefix);
-        drawText(text, x, y, font, pixel(kColour3DShadow), prefix);
+        draw(x + 1, y + 1, pixel(kColour3DHighlight));
+        draw(x, y, pixel(kColour3DShadow));
     } else {
-        drawText(text, x, y, font, pixel(foreColour), prefix);
+        draw(x, y, pixel(foreColour));
     }
 }
 
 void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour)
 {
+    const Pixels out = pixels();
     for (std::int32_t row = 0; row < ink.height; ++row) {
         for (std::int32_t column = 0; column < ink.width; ++column) {
             if (ink.on[static_cast<std::size_t>(row * ink.width + column)])
-                run(y + row, x + column, x + column, colour);
+                out.run(y + row, x + column, x + column, colour);
         }
     }
 }

@@ -15,12 +15,17 @@
 
 #include <QImage>
 
+#include <QFont>
+#include <QSize>
+#include <QString>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
-class QFont;
-class QString;
+class QGlyphRun;
 
 namespace platform {
 
@@ -44,6 +49,11 @@ struct FilledEllipse {
 
 class Surface {
 public:
+    Surface();
+    ~Surface();
+    Surface(Surface&&) noexcept;
+    Surface& operator=(Surface&&) noexcept;
+
     // Makes the image width by height pixels (no image for a zero size; the buffer is kept when the size is
     // unchanged) and fills it with colour.
     void reset(std::int32_t width, std::int32_t height, OleColor colour);
@@ -78,20 +88,54 @@ public:
     void drawStatePicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
                           std::uint32_t flags, std::optional<OleColor> brush = std::nullopt);
 
-    // TextWidth and TextHeight: the caption's size in pixels in the given font, ampersands counted as text.
-    static std::int32_t textWidth(const QFont& font, const QString& text);
-    static std::int32_t textHeight(const QFont& font, const QString& text);
+    // TextWidth and TextHeight: the text's size in pixels in the given font (the widest line, and the height
+    // of all lines), ampersands counted as text, each rounded to whole pixels.
+    QSize textExtent(const QFont& font, const QString& text);
 
     // The pixel value of an OLE colour (system colours translated, unknown ones black).
     static QRgb pixel(OleColor colour);
 
 private:
     struct Ink;
-    void run(std::int32_t y, std::int32_t x1, std::int32_t x2, QRgb value); // x1..x2 inclusive, clipped
-    void drawText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font, QRgb colour, bool prefix);
+    // The image's pixels, made writable once per primitive.
+    struct Pixels {
+        QRgb* bits = nullptr;
+        std::int64_t stride = 0; // pixels per row
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        // x1..x2 inclusive, clipped to the image.
+        void run(std::int32_t y, std::int32_t x1, std::int32_t x2, QRgb value) const
+        {
+            if (y < 0 || y >= height)
+                return;
+            x1 = x1 < 0 ? 0 : x1;
+            x2 = x2 >= width ? width - 1 : x2;
+            QRgb* const row = bits + stride * y;
+            for (std::int32_t x = x1; x <= x2; ++x)
+                row[x] = value;
+        }
+    };
+    Pixels pixels();
+    Pixels m_Pixels; // valid while the image is not shared with a copy
     void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour);
+    const std::vector<QGlyphRun>& laidOut(const QString& text, const QFont& font, bool prefix);
 
     QImage m_Image;
+    // A control redraws the same caption in the same font again and again: the last measurement and the
+    // last laid-out text are kept, so that shaping runs only when the text or the font changes.
+    struct Measured {
+        QString text;
+        QFont font;
+        QSize extent;
+    };
+    std::optional<Measured> m_Measured;
+    struct LaidOut {
+        QString text;
+        QFont font;
+        bool prefix = false;
+        std::vector<QGlyphRun> glyphs; // positioned relative to the text's top-left corner
+    };
+    std::optional<LaidOut> m_LaidOut;
 };
 
 } // namespace platform

@@ -15,7 +15,9 @@ std::int32_t Clamp(std::int32_t Value, std::int32_t Min, std::int32_t Max)
 
 void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, platform::OleColor Color)
 {
-    const platform::OleColor cr = platform::translateColour(Color).value_or(0);
+    // RGB values pass unchanged; only system colours need the palette lookup.
+    const platform::OleColor cr =
+        platform::isSystemColour(Color) ? platform::translateColour(Color).value_or(0) : Color;
     r = static_cast<std::int32_t>(cr & 0xFF);
     g = static_cast<std::int32_t>((cr >> 8) & 0xFF);
     b = static_cast<std::int32_t>((cr >> 16) & 0xFF);

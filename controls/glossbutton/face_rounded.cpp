@@ -3,8 +3,12 @@
 #include "controls/glossbutton/colour.h"
 #include "controls/glossbutton/gloss_button.h"
 
+#include "controls/glossbutton/shape_geometry.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <span>
 
 namespace controls {
 
@@ -39,6 +43,18 @@ void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Co
     const auto dark = static_cast<OleColor>(controls::BlendColors(0x000000, Colour, fifty));
     OleColor light = 0;
     const std::int32_t crescentRadius = (2 * r) / 3;
+    // Each row's left half, x = 0 to W1 / 2, is classified with the row form of the pixel test and painted
+    // in runs, each run with its mirror image; the same pixels as testing and setting them one by one.
+    const std::int32_t half = W1 / 2;
+    if (half < 0)
+        return;
+    const auto count = static_cast<std::size_t>(half) + 1;
+    std::unique_ptr<bool[]> flags(new bool[4 * count]);
+    const std::span<bool> face(flags.get(), count);
+    const std::span<bool> crescentTop(flags.get() + count, count);
+    const std::span<bool> crescentCut(flags.get() + 2 * count, count);
+    const std::span<bool> outline(flags.get() + 3 * count, count);
+    enum Paint : char { None, Light, Gradient, Dark };
     for (std::int32_t y = 0; y <= H1; ++y) {
         if (y < r) {
             std::int32_t pct = (y * 30) / r;
@@ -48,17 +64,28 @@ void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Co
         // pixel of such a face is inside the shape, so nothing is painted either way.
         std::int32_t v = H1 == 0 ? 100 : std::abs(((2 * y - H1) * 100) / H1);
         const auto gradient = static_cast<OleColor>(controls::BlendColors(Colour, m_ColorBright, v));
-        for (std::int32_t x = 0; x <= W1 / 2; ++x) {
-            if (InsideRoundRect(x, y, 1, 1, W1 - 2, H1 - 2, r)) {
-                const bool a = InsideRoundRect(x, y, 4, 2, W1 - r, 2 * r - 1, crescentRadius);
-                const bool b = a && InsideRoundRect(x, y, 4, r / 2, W1 - r, 2 * r - 1, crescentRadius);
-                const OleColor c = a && !b ? light : gradient;
-                m_Surface.point(x, y, c);
-                m_Surface.point(W1 - x, y, c);
-            } else if (InsideRoundRect(x, y, 0, 0, W1, H1, r)) {
-                m_Surface.point(x, y, dark);
-                m_Surface.point(W1 - x, y, dark);
+        InsideRoundRectRow(face, 0, y, 1, 1, W1 - 2, H1 - 2, r);
+        InsideRoundRectRow(crescentTop, 0, y, 4, 2, W1 - r, 2 * r - 1, crescentRadius);
+        InsideRoundRectRow(crescentCut, 0, y, 4, r / 2, W1 - r, 2 * r - 1, crescentRadius);
+        InsideRoundRectRow(outline, 0, y, 0, 0, W1, H1, r);
+        const auto paintAt = [&](std::size_t x) {
+            if (face[x])
+                return crescentTop[x] && !crescentCut[x] ? Light : Gradient;
+            return outline[x] ? Dark : None;
+        };
+        for (std::size_t x = 0; x < count;) {
+            const Paint paint = paintAt(x);
+            std::size_t end = x + 1;
+            while (end < count && paintAt(end) == paint)
+                ++end;
+            if (paint != None) {
+                const OleColor c = paint == Light ? light : paint == Gradient ? gradient : dark;
+                const auto first = static_cast<std::int32_t>(x);
+                const auto last = static_cast<std::int32_t>(end - 1);
+                m_Surface.box(first, y, last, y, c);
+                m_Surface.box(W1 - last, y, W1 - first, y, c);
             }
+            x = end;
         }
     }
 }

@@ -69,8 +69,9 @@ void GlossButton::DrawIconWCaption(std::int32_t& vState)
     const std::int32_t pw = picture ? round(platform::himetricToPixels(picture->Width)) : 0;
     const std::int32_t ph = picture ? round(platform::himetricToPixels(picture->Height)) : 0;
     const QFont font = QWidget::font();
-    const std::int32_t tw = m_Caption.isEmpty() ? 0 : platform::Surface::textWidth(font, m_Caption);
-    const std::int32_t th = m_Caption.isEmpty() ? 0 : platform::Surface::textHeight(font, m_Caption);
+    const QSize textSize = m_Caption.isEmpty() ? QSize(0, 0) : m_Surface.textExtent(font, m_Caption);
+    const std::int32_t tw = textSize.width();
+    const std::int32_t th = textSize.height();
     const CaptionLayout at =
         layoutPictureAndCaption(m_PictureAlignment, SW, SH, pw, ph, tw, th, m_CornerRadius, vState == StatePressed);
 

@@ -2,41 +2,97 @@
 
 #include "controls/glossbutton/colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace controls {
 
-bool InsideCornerCircle(std::int32_t a, std::int32_t b, std::int32_t r)
+namespace {
+
+// The largest a >= 0 with a * a <= n, for 0 <= n < 2^52.
+std::int64_t squareRootFloor(std::int64_t n)
 {
-    // 64-bit arithmetic: the squares of a wide capsule's radius do not fit in 32 bits.
-    const std::int64_t d = std::int64_t{r} * r - std::int64_t{a} * a;
-    if (d < 0)
-        return false;
-    const auto e = static_cast<std::int64_t>(std::nearbyint(std::sqrt(static_cast<double>(d))));
-    return std::llabs(std::int64_t{b} - r) < e;
+    auto a = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+    while (a * a > n)
+        --a;
+    while ((a + 1) * (a + 1) <= n)
+        ++a;
+    return a;
 }
 
-bool InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
-                     std::int32_t Height, std::int32_t r)
+// The pixels of row y inside the rounded rectangle (r >= 0), as at most three runs of x in increasing order.
+struct InsideRuns {
+    std::int64_t first[3] = {};
+    std::int64_t last[3] = {};
+    int count = 0;
+    void add(std::int64_t from, std::int64_t to)
+    {
+        if (from <= to) {
+            first[count] = from;
+            last[count] = to;
+            ++count;
+        }
+    }
+};
+
+InsideRuns insideRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
+                      std::int32_t r)
 {
-    const std::int64_t dx = std::int64_t{x} - Left;
-    const std::int64_t dy = std::int64_t{y} - Top;
     const std::int64_t R = r;
-    const auto circle = [r](std::int64_t a, std::int64_t b) {
-        return InsideCornerCircle(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), r);
-    };
-    if (dy > R && R + dy < Height && dx > R && R + dx < Width)
-        return true;
-    if (dx < R && dy <= R)
-        return circle(dx - R, dy);
-    if (R + dx > Width && dy <= R)
-        return circle(dx - Width + R, dy);
-    if (R + dy >= Height && dx < R)
-        return circle(dx - R, dy - Height + 2 * R);
-    if (R + dx > Width && R + dy >= Height)
-        return circle(dx - Width + R, dy - Height + 2 * R);
-    return 0 < dx && dx < Width && 0 < dy && dy < Height;
+    const std::int64_t L = Left;
+    const std::int64_t W = Width;
+    const std::int64_t H = Height;
+    const std::int64_t dy = std::int64_t{y} - Top;
+    InsideRuns runs;
+    const bool middleRow = 0 < dy && dy < H;
+    const bool topCorner = dy <= R;
+    const bool bottomCorner = R + dy >= H;
+    if (!topCorner && !bottomCorner) {
+        // Between the corners no corner rule applies, and the core rule holds only where the last rule
+        // does: inside from dx = 1 to Width - 1.
+        if (middleRow)
+            runs.add(L + 1, L + W - 1);
+        return runs;
+    }
+    // In a corner row the core rule never holds. Left of dx = R, and right of Width - R, the corner circle
+    // of the row decides (the top one when the row is in both): its point a pixels to the side of the centre
+    // is inside when 4 (R^2 - a^2) >= (2 abs(b - R) + 1)^2, that is when a <= m below. From dx = R to
+    // Width - R no corner rule applies and the last rule decides.
+    const std::int64_t b = topCorner ? dy : dy - H + 2 * R;
+    const std::int64_t k = 2 * std::abs(b - R) + 1;
+    const std::int64_t room = 4 * R * R - k * k;
+    const std::int64_t m = room < 0 ? -1 : squareRootFloor(room / 4);
+    if (m >= 0)
+        runs.add(L + R - m, L + R - 1);
+    if (middleRow)
+        runs.add(L + std::max<std::int64_t>(R, 1), L + std::min(W - R, W - 1));
+    if (m >= 0)
+        runs.add(L + std::max(R, W - R + 1), L + W - R + m);
+    return runs;
+}
+
+} // namespace
+
+void InsideRoundRectRow(std::span<bool> inside, std::int32_t firstX, std::int32_t y, std::int32_t Left, std::int32_t Top,
+                        std::int32_t Width, std::int32_t Height, std::int32_t r)
+{
+    if (r < 0) {
+        for (std::size_t i = 0; i < inside.size(); ++i)
+            inside[i] = InsideRoundRect(firstX + static_cast<std::int32_t>(i), y, Left, Top, Width, Height, r);
+        return;
+    }
+    std::fill(inside.begin(), inside.end(), false);
+    const InsideRuns runs = insideRuns(y, Left, Top, Width, Height, r);
+    const std::int64_t last = static_cast<std::int64_t>(inside.size()) - 1;
+    for (int i = 0; i < runs.count; ++i) {
+        const std::int64_t from = std::max<std::int64_t>(runs.first[i] - firstX, 0);
+        const std::int64_t to = std::min<std::int64_t>(runs.last[i] - firstX, last);
+        if (from <= to)
+            std::fill(inside.begin() + from, inside.begin() + to + 1, true);
+    }
 }
 
 std::optional<std::int32_t> cornerRadiusForStyle(std::int32_t style, std::int32_t W, std::int32_t H)
@@ -67,24 +123,32 @@ platform::Region BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int3
 {
     platform::Region region = platform::Region::rect(0, 0, Left + Width, Top + Height);
     // Every row begins with an outside pixel; when a new row begins, the outside run of the row before
-    // (x = 0 to last) and its mirror image at the right end are removed.
+    // (x = 0 to last) and its mirror image at the right end are removed. Within a row only its first
+    // outside pixel (where the removal happens) and its last one (the next row's "last") matter.
     std::int32_t last = 0;
     std::int32_t row = 0;
-    const std::int32_t middle = (Left + Width) / 2;
-    for (std::int32_t y = 0; y <= Top + Height; ++y) {
-        for (std::int32_t x = 0; x <= middle; ++x) {
-            if (InsideRoundRect(x, y, Left, Top, Width, Height, r))
-                continue;
-            if (y != row) {
-                ToggleRect(region, Left + Width - last, row, Width - x, y);
-                // In a row outside across the whole width the two removals would overlap and XOR pixels back.
-                if (2 * last != Left + Width)
-                    ++last;
-                ToggleRect(region, x, row, last, y);
-            }
-            last = x;
-            row = y;
+    const std::int64_t middle = (std::int64_t{Left} + Width) / 2;
+    for (std::int32_t y = 0; y <= Top + Height && middle >= 0; ++y) {
+        const InsideRuns runs = insideRuns(y, Left, Top, Width, Height, std::max(r, 1));
+        // The first and the last pixel of 0..middle that no run covers.
+        std::int64_t first = 0;
+        for (int i = 0; i < runs.count && runs.first[i] <= first; ++i)
+            first = std::max(first, runs.last[i] + 1);
+        if (first > middle)
+            continue;
+        std::int64_t end = middle;
+        for (int i = runs.count - 1; i >= 0 && runs.last[i] >= end; --i)
+            end = std::min(end, runs.first[i] - 1);
+        const auto x = static_cast<std::int32_t>(first);
+        if (y != row) {
+            ToggleRect(region, Left + Width - last, row, Width - x, y);
+            // In a row outside across the whole width the two removals would overlap and XOR pixels back.
+            if (2 * last != Left + Width)
+                ++last;
+            ToggleRect(region, x, row, last, y);
         }
+        last = static_cast<std::int32_t>(end);
+        row = y;
     }
     return region;
 }

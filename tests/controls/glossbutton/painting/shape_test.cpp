@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 using controls::BuildShapeRegion;
@@ -87,6 +90,45 @@ TEST(WindowShape, ConstructionMatchesThePixelTest)
                 const bool expected = x <= w / 2 ? controls::InsideRoundRect(x, y, 0, 0, w, h, r)
                                                  : controls::InsideRoundRect(w - x, y, 0, 0, w, h, r);
                 ASSERT_EQ(region.contains(x, y), expected) << w << "x" << h << " r" << r << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The corner test in integers answers as abs(b - r) < round(sqrt(r*r - a*a)) with halves to even.
+TEST(PixelTest, CornerCircleWithoutSquareRootAgreesWithTheRoundedHalfChord)
+{
+    for (int r = 0; r <= 40; ++r) {
+        for (int a = -45; a <= 45; ++a) {
+            const long d = static_cast<long>(r) * r - static_cast<long>(a) * a;
+            for (int b = -5; b <= 90; ++b) {
+                const bool expected = d >= 0 && std::labs(b - r) < std::lround(std::nearbyint(std::sqrt(static_cast<double>(d))));
+                ASSERT_EQ(controls::InsideCornerCircle(a, b, r), expected) << a << "," << b << " r " << r;
+            }
+        }
+    }
+}
+
+// The row form skips the pixels between the corners; it must answer as the pixel test does everywhere.
+TEST(PixelTest, RowFormAgreesWithThePixelTest)
+{
+    for (int left : {0, 1, 4}) {
+        for (int top : {0, 1, 2, -3}) {
+            for (int width : {-2, 0, 1, 2, 5, 20, 61, 118}) {
+                for (int height : {-1, 0, 1, 3, 8, 23, 47}) {
+                    for (int r : {0, 1, 2, 3, 7, 12, 25, 60}) {
+                        std::vector<char> flags(static_cast<std::size_t>(width > 0 ? width : 0) + 12);
+                        std::unique_ptr<bool[]> row(new bool[flags.size()]);
+                        for (int y = top - 2; y <= top + height + 2; ++y) {
+                            controls::InsideRoundRectRow(std::span<bool>(row.get(), flags.size()), -5, y, left, top, width, height, r);
+                            for (std::size_t i = 0; i < flags.size(); ++i) {
+                                const int x = -5 + static_cast<int>(i);
+                                ASSERT_EQ(row[i], controls::InsideRoundRect(x, y, left, top, width, height, r))
+                                    << x << "," << y << " in " << left << "," << top << " " << width << "x" << height << " r " << r;
+                            }
+                        }
+                    }
+                }
             }
         }
     }

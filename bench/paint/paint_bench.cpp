@@ -1,0 +1,116 @@
+// How long one repaint of a GlossButton takes, per style, at the sizes of the main window's two buttons,
+// against Qt's Fusion style painting a QPushButton of the same size and caption into an image; and how long
+// re-applying the window shape takes (it runs before every paint of the window).
+#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/snapshot.h"
+#include "platform/control_host.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Size {
+    int width;
+    int height;
+    const char* caption;
+};
+// The start button and the fetch-list button of the main window.
+const Size kSizes[] = {{121, 49, "자동 시작"}, {233, 41, "목록 가져오기"}};
+
+class BenchHost : public platform::ControlHost {
+public:
+    bool ambientUserMode() const override { return false; }
+    QFont ambientFont() const override { return QFont(QStringLiteral("Tahoma"), 9); }
+    QString extenderName(const QWidget&) const override { return QStringLiteral("GlossButton1"); }
+    void propertyChanged(QWidget&, const QString&) override {}
+    std::optional<platform::OleColor> containerBackColor(const QWidget&) const override { return 0x00F0F0F0; }
+};
+
+std::unique_ptr<controls::GlossButton> makeButton(BenchHost& host, std::int32_t style, const Size& size)
+{
+    auto button = std::make_unique<controls::GlossButton>(host);
+    button->resize(size.width, size.height);
+    button->UserControl_InitProperties();
+    button->setFont(host.ambientFont());
+    button->setCaption(QString::fromUtf8(size.caption));
+    button->setStyle(style);
+    controls::GlossButtonSnapshot::applyShape(*button);
+    return button;
+}
+
+void Redraw(benchmark::State& state)
+{
+    BenchHost host;
+    const Size& size = kSizes[state.range(1)];
+    auto button = makeButton(host, static_cast<std::int32_t>(state.range(0)), size);
+    for (auto _ : state) {
+        controls::GlossButtonSnapshot::redraw(*button, 0);
+        benchmark::DoNotOptimize(controls::GlossButtonSnapshot::image(*button).constBits());
+    }
+}
+
+void ApplyShape(benchmark::State& state)
+{
+    BenchHost host;
+    auto button = makeButton(host, static_cast<std::int32_t>(state.range(0)), kSizes[state.range(1)]);
+    for (auto _ : state)
+        controls::GlossButtonSnapshot::applyShape(*button);
+}
+
+void FusionPushButton(benchmark::State& state)
+{
+    const Size& size = kSizes[state.range(0)];
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPushButton button(QString::fromUtf8(size.caption));
+    button.setFont(QFont(QStringLiteral("Tahoma"), 9));
+    button.resize(size.width, size.height);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.rect = QRect(0, 0, size.width, size.height);
+    option.state |= QStyle::State_Raised;
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(option.rect, QColor(0xF0, 0xF0, 0xF0));
+        fusion->drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void everyStyleAndSize(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"style", "size"});
+    for (int size = 0; size < 2; ++size)
+        for (int style = 0; style < 8; ++style)
+            b->Args({style, size});
+}
+
+BENCHMARK(FusionPushButton)->ArgName("size")->Arg(0)->Arg(1);
+BENCHMARK(Redraw)->Apply(everyStyleAndSize);
+BENCHMARK(ApplyShape)->Apply(everyStyleAndSize);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("NanumGothic"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
