@@ -29,30 +29,51 @@ public:
         if (m_Empty || y < m_Box.top || y >= m_Box.bottom)
             return std::nullopt;
         // |v| < h, so the row always has room for some u >= 0.
-        std::int64_t u = largestOffset(2 * std::int64_t{y} + 1 - m_SumY);
-        // u has the parity of left + right + 1 (pixel centres sit at odd or even doubled offsets).
+        return span(largestOffset(2 * std::int64_t{y} + 1 - m_SumY));
+    }
+    const Rect& box() const { return m_Box; }
+
+    // For many ellipses with one centre at once: the caller computes, for the row's offset v, the estimate
+    // sqrt(widthSquared() * (heightSquared() - v * v)) * inverseHeight() (a loop the compiler can vectorise),
+    // and gets the same answer as row(y).
+    double widthSquared() const { return static_cast<double>(m_W * m_W); }
+    double heightSquared() const { return static_cast<double>(m_H * m_H); }
+    double inverseHeight() const { return m_InverseH; }
+    std::optional<RowSpan> rowFromEstimate(std::int32_t y, double estimate) const
+    {
+        if (m_Empty || y < m_Box.top || y >= m_Box.bottom)
+            return std::nullopt;
+        const std::int64_t v = 2 * std::int64_t{y} + 1 - m_SumY;
+        return span(m_Exact ? offsetFromEstimate(v, estimate) : approximateOffset(v));
+    }
+
+private:
+    // The pixels of a row whose largest offset is u: u has the parity of left + right + 1 (pixel centres
+    // sit at odd or even doubled offsets).
+    std::optional<RowSpan> span(std::int64_t u) const
+    {
         if ((u & 1) != ((m_SumX + 1) & 1))
             --u;
         if (u < 0)
             return std::nullopt;
         return RowSpan{static_cast<std::int32_t>((m_SumX - 1 - u) / 2), static_cast<std::int32_t>((m_SumX - 1 + u) / 2)};
     }
-    const Rect& box() const { return m_Box; }
-
-private:
     // The largest u >= 0 with u*u*h*h <= w*w*(h*h - v*v).
     std::int64_t largestOffset(std::int64_t v) const
     {
         if (!m_Exact)
             return approximateOffset(v);
-        const auto q = static_cast<std::uint64_t>(m_W * m_W) * static_cast<std::uint64_t>(m_H * m_H - v * v);
-        const double estimate = std::sqrt(static_cast<double>(q)) * m_InverseH;
+        const double q = widthSquared() * (heightSquared() - static_cast<double>(v * v));
+        return offsetFromEstimate(v, std::sqrt(q) * m_InverseH);
+    }
+    std::int64_t offsetFromEstimate(std::int64_t v, double estimate) const
+    {
         const auto u = static_cast<std::int64_t>(estimate);
         // The estimate is off by far less than 1e-6; only near a whole number can its floor be wrong.
         const double fraction = estimate - static_cast<double>(u);
         if (fraction > 1e-6 && fraction < 1.0 - 1e-6)
             return u;
-        return exactOffset(q, u);
+        return exactOffset(static_cast<std::uint64_t>(m_W * m_W) * static_cast<std::uint64_t>(m_H * m_H - v * v), u);
     }
     std::int64_t exactOffset(std::uint64_t q, std::int64_t estimate) const;
     std::int64_t approximateOffset(std::int64_t v) const;

@@ -83,9 +83,9 @@ Surface::Pixels Surface::pixels()
 {
     if (m_Image.isNull())
         return {};
-    // A caller may still hold a copy of the image: bits() then gives the image its own pixels first. A
-    // painter may have done so already, which moves the pixels.
-    if (!m_Image.isDetached() || reinterpret_cast<const QRgb*>(m_Image.constBits()) != m_Pixels.bits)
+    // A caller may still hold a copy of the image: bits() then gives the image its own pixels first.
+    // (Painters, which may move the pixels, forget the cached pointer when they are done.)
+    if (!m_Pixels.bits || !m_Image.isDetached())
         m_Pixels = {reinterpret_cast<QRgb*>(m_Image.bits()), m_Image.bytesPerLine() / 4, m_Image.width(), m_Image.height()};
     return m_Pixels;
 }
@@ -98,6 +98,13 @@ void Surface::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_
     const auto [left, right] = std::minmax(x1, x2);
     for (std::int32_t y = std::max(top, 0); y <= std::min(bottom, out.height - 1); ++y)
         out.run(y, left, right, value);
+}
+
+void Surface::rowRuns(std::int32_t y, std::span<const ColourRun> runs)
+{
+    const Pixels out = pixels();
+    for (const ColourRun& r : runs)
+        out.run(y, std::min(r.x1, r.x2), std::max(r.x1, r.x2), pixel(r.colour));
 }
 
 void Surface::fillRect(const Rect& rect, OleColor colour)
@@ -178,9 +185,17 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
     std::vector<EllipseRows> shapes;
     values.reserve(ellipses.size());
     shapes.reserve(ellipses.size());
+    // The terms of each row's estimates, side by side so that the loop over them vectorises.
+    std::vector<double> widthSquared;
+    std::vector<double> heightSquared;
+    std::vector<double> inverseHeight;
+    std::vector<double> estimates(ellipses.size());
     for (const auto& e : ellipses) {
         values.push_back(pixel(e.colour));
         shapes.emplace_back(e.box);
+        widthSquared.push_back(shapes.back().widthSquared());
+        heightSquared.push_back(shapes.back().heightSquared());
+        inverseHeight.push_back(shapes.back().inverseHeight());
     }
     // The stack is symmetric about its centre row: a row and its mirror image have the same runs.
     const std::int64_t sumY = std::int64_t{ellipses.front().box.top} + ellipses.front().box.bottom;
@@ -197,8 +212,11 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
             std::partition_point(shapes.begin(), shapes.end(),
                                  [y](const EllipseRows& e) { return e.box().top <= y && y < e.box().bottom; })
             - shapes.begin());
+        const double v = static_cast<double>(2 * std::int64_t{y} + 1 - sumY);
+        for (std::size_t k = 0; k < innermost; ++k)
+            estimates[k] = std::sqrt(std::max(0.0, widthSquared[k] * (heightSquared[k] - v * v))) * inverseHeight[k];
         std::optional<RowSpan> inner;
-        while (innermost > 0 && !(inner = shapes[innermost - 1].row(y)))
+        while (innermost > 0 && !(inner = shapes[innermost - 1].rowFromEstimate(y, estimates[innermost - 1])))
             --innermost;
         if (!inner)
             continue;
@@ -206,7 +224,7 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
         paintRun(inner->first, inner->last, values[k]);
         // Outward, each ellipse shows at both ends of the one inside it, until the row is covered.
         while (k-- > 0 && (inner->first > 0 || inner->last < out.width - 1)) {
-            const auto row = shapes[k].row(y);
+            const auto row = shapes[k].rowFromEstimate(y, estimates[k]);
             paintRun(row->first, inner->first - 1, values[k]);
             paintRun(inner->last + 1, row->last, values[k]);
             inner = row;
@@ -294,6 +312,7 @@ void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y,
     } else {
         draw(x, y, pixel(foreColour));
     }
+    m_Pixels = {};
 }
 
 void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour)
@@ -343,6 +362,8 @@ void Surface::drawStatePicture(const Picture& picture, std::int32_t x, std::int3
     QPainter painter(&m_Image);
     painter.setCompositionMode(bitmap ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     painter.drawImage(x, y, bitmap ? source.convertToFormat(QImage::Format_RGB32) : source);
+    painter.end();
+    m_Pixels = {};
 }
 
 } // namespace platform

@@ -41,6 +41,13 @@ constexpr std::uint32_t DSS_MONO = 0x80;
 constexpr OleColor kColour3DHighlight = 0x80000014;
 constexpr OleColor kColour3DShadow = 0x80000010;
 
+// A run of one row painted by rowRuns: x1 to x2, both inclusive.
+struct ColourRun {
+    std::int32_t x1 = 0;
+    std::int32_t x2 = 0;
+    OleColor colour = 0;
+};
+
 // One ellipse of a stack painted by nestedEllipses.
 struct FilledEllipse {
     Rect box;
@@ -67,6 +74,8 @@ public:
     void point(std::int32_t x, std::int32_t y, OleColor colour);
     void fillRect(const Rect& rect, OleColor colour);
     void ellipse(const Rect& box, OleColor colour);
+    // Runs of row y painted in order, as boxes one row high.
+    void rowRuns(std::int32_t y, std::span<const ColourRun> runs);
 
     // The ellipses painted in order, each over the ones before. When every box lies inside the one before it
     // with the same centre (as a shrinking glow's boxes do), each row is painted as nested runs and every

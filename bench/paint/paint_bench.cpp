@@ -2,6 +2,7 @@
 // against Qt's Fusion style painting a QPushButton of the same size and caption into an image; and how long
 // re-applying the window shape takes (it runs before every paint of the window).
 #include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/shape_geometry.h"
 #include "controls/glossbutton/snapshot.h"
 #include "platform/control_host.h"
 
@@ -58,12 +59,35 @@ void Redraw(benchmark::State& state)
     }
 }
 
+// ApplyShape as it runs before every paint: the style and size have not changed.
 void ApplyShape(benchmark::State& state)
 {
     BenchHost host;
     auto button = makeButton(host, static_cast<std::int32_t>(state.range(0)), kSizes[state.range(1)]);
     for (auto _ : state)
         controls::GlossButtonSnapshot::applyShape(*button);
+}
+
+// What ApplyShape builds after a resize or a change of style: the window shape, as a mask, and the inner region.
+void BuildShapes(benchmark::State& state)
+{
+    const auto style = static_cast<std::int32_t>(state.range(0));
+    const Size& size = kSizes[state.range(1)];
+    const std::int32_t r = *controls::cornerRadiusForStyle(style, size.width, size.height);
+    for (auto _ : state) {
+        const QRegion mask = controls::BuildShapeRegion(0, 0, size.width, size.height, r).toQRegion();
+        const platform::Region inner = controls::BuildShapeRegion(1, 1, size.width - 2, size.height - 2, r);
+        benchmark::DoNotOptimize(mask);
+        benchmark::DoNotOptimize(inner);
+    }
+}
+
+void roundedStylesAndSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"style", "size"});
+    for (int size = 0; size < 2; ++size)
+        for (int style = 2; style < 8; ++style)
+            b->Args({style, size});
 }
 
 void FusionPushButton(benchmark::State& state)
@@ -99,6 +123,7 @@ void everyStyleAndSize(benchmark::internal::Benchmark* b)
 BENCHMARK(FusionPushButton)->ArgName("size")->Arg(0)->Arg(1);
 BENCHMARK(Redraw)->Apply(everyStyleAndSize);
 BENCHMARK(ApplyShape)->Apply(everyStyleAndSize);
+BENCHMARK(BuildShapes)->Apply(roundedStylesAndSizes);
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
+#include <algorithm>
 #include <span>
 
 namespace controls {
@@ -43,18 +43,16 @@ void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Co
     const auto dark = static_cast<OleColor>(controls::BlendColors(0x000000, Colour, fifty));
     OleColor light = 0;
     const std::int32_t crescentRadius = (2 * r) / 3;
-    // Each row's left half, x = 0 to W1 / 2, is classified with the row form of the pixel test and painted
-    // in runs, each run with its mirror image; the same pixels as testing and setting them one by one.
-    const std::int32_t half = W1 / 2;
+    // Each row's left half, x = 0 to W1 / 2, is cut where any of the four tests changes its answer; each
+    // piece is one colour, painted as a run with its mirror image: the same pixels as testing and setting
+    // them one by one.
+    const std::int64_t half = W1 / 2;
     if (half < 0)
         return;
-    const auto count = static_cast<std::size_t>(half) + 1;
-    std::unique_ptr<bool[]> flags(new bool[4 * count]);
-    const std::span<bool> face(flags.get(), count);
-    const std::span<bool> crescentTop(flags.get() + count, count);
-    const std::span<bool> crescentCut(flags.get() + 2 * count, count);
-    const std::span<bool> outline(flags.get() + 3 * count, count);
-    enum Paint : char { None, Light, Gradient, Dark };
+    enum Paint { None, Light, Gradient, Dark };
+    // At most 2 cuts per run of each test, and the two ends of the half row; twice as many runs to paint.
+    std::int64_t cuts[2 + 4 * 3 * 2];
+    platform::ColourRun runs[2 * (1 + 4 * 3 * 2)];
     for (std::int32_t y = 0; y <= H1; ++y) {
         if (y < r) {
             std::int32_t pct = (y * 30) / r;
@@ -64,29 +62,42 @@ void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Co
         // pixel of such a face is inside the shape, so nothing is painted either way.
         std::int32_t v = H1 == 0 ? 100 : std::abs(((2 * y - H1) * 100) / H1);
         const auto gradient = static_cast<OleColor>(controls::BlendColors(Colour, m_ColorBright, v));
-        InsideRoundRectRow(face, 0, y, 1, 1, W1 - 2, H1 - 2, r);
-        InsideRoundRectRow(crescentTop, 0, y, 4, 2, W1 - r, 2 * r - 1, crescentRadius);
-        InsideRoundRectRow(crescentCut, 0, y, 4, r / 2, W1 - r, 2 * r - 1, crescentRadius);
-        InsideRoundRectRow(outline, 0, y, 0, 0, W1, H1, r);
-        const auto paintAt = [&](std::size_t x) {
-            if (face[x])
-                return crescentTop[x] && !crescentCut[x] ? Light : Gradient;
-            return outline[x] ? Dark : None;
+        const RoundRectRow face = InsideRoundRectRuns(y, 1, 1, W1 - 2, H1 - 2, r);
+        const RoundRectRow crescentTop = InsideRoundRectRuns(y, 4, 2, W1 - r, 2 * r - 1, crescentRadius);
+        const RoundRectRow crescentCut = InsideRoundRectRuns(y, 4, r / 2, W1 - r, 2 * r - 1, crescentRadius);
+        const RoundRectRow outline = InsideRoundRectRuns(y, 0, 0, W1, H1, r);
+        std::size_t cutCount = 0;
+        cuts[cutCount++] = 0;
+        cuts[cutCount++] = half + 1;
+        for (const RoundRectRow* test : {&face, &crescentTop, &crescentCut, &outline}) {
+            for (int i = 0; i < test->count; ++i) {
+                cuts[cutCount++] = std::clamp<std::int64_t>(test->first[i], 0, half + 1);
+                cuts[cutCount++] = std::clamp<std::int64_t>(test->last[i] + 1, 0, half + 1);
+            }
+        }
+        std::sort(cuts, cuts + cutCount);
+        cutCount = static_cast<std::size_t>(std::unique(cuts, cuts + cutCount) - cuts);
+        const auto paintAt = [&](std::int64_t x) {
+            if (face.contains(x))
+                return crescentTop.contains(x) && !crescentCut.contains(x) ? Light : Gradient;
+            return outline.contains(x) ? Dark : None;
         };
-        for (std::size_t x = 0; x < count;) {
-            const Paint paint = paintAt(x);
-            std::size_t end = x + 1;
-            while (end < count && paintAt(end) == paint)
+        std::size_t runCount = 0;
+        for (std::size_t i = 0; i + 1 < cutCount;) {
+            const Paint paint = paintAt(cuts[i]);
+            std::size_t end = i + 1;
+            while (end + 1 < cutCount && paintAt(cuts[end]) == paint)
                 ++end;
             if (paint != None) {
                 const OleColor c = paint == Light ? light : paint == Gradient ? gradient : dark;
-                const auto first = static_cast<std::int32_t>(x);
-                const auto last = static_cast<std::int32_t>(end - 1);
-                m_Surface.box(first, y, last, y, c);
-                m_Surface.box(W1 - last, y, W1 - first, y, c);
+                const auto first = static_cast<std::int32_t>(cuts[i]);
+                const auto last = static_cast<std::int32_t>(cuts[end] - 1);
+                runs[runCount++] = {first, last, c};
+                runs[runCount++] = {W1 - last, W1 - first, c};
             }
-            x = end;
+            i = end;
         }
+        m_Surface.rowRuns(y, std::span<const platform::ColourRun>(runs, runCount));
     }
 }
 

@@ -221,6 +221,15 @@ private:
     std::int32_t m_CornerRadius = 0;
     // The window shape inset by one pixel, rebuilt by every ApplyShape; the gloss face tests pixels against it.
     std::optional<platform::Region> m_InnerRegion;
+    // The style and size the window shape and the inner region were last built for. ApplyShape runs before
+    // every paint; for an unchanged style and size it keeps what it built, which is what it would build again.
+    struct ShapeKey {
+        std::int32_t style = 0;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+    };
+    std::optional<ShapeKey> m_ShapeBuiltFor;
 
     // ---- Subclassing and mouse-leave tracking ---------------------------------------------
     bool m_TrackMouse = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace controls {
 namespace {
@@ -33,12 +34,15 @@ void paintGlossRows(platform::Surface& dc, std::int32_t W, std::int32_t H, const
     const std::int64_t half = W / 2;
     std::int32_t y = 0;
     std::int64_t x = 0;
+    std::vector<platform::ColourRun> paint; // one row's runs, painted at once
+    paint.reserve(8);
     // Rows past H lie outside the image: the scan that a band line moves there changes nothing visible.
     while (y <= H) {
         const auto runs = inner.rowEdges(y);
         const auto bandRuns = band.rowEdges(y);
         std::optional<std::int64_t> hit;
         std::size_t k = 0;
+        paint.clear();
         while (x <= half && !hit) {
             while (k + 1 < runs.size() && runs[k + 1] <= x)
                 k += 2;
@@ -46,8 +50,8 @@ void paintGlossRows(platform::Surface& dc, std::int32_t W, std::int32_t H, const
             if (x < runStart) {
                 // Outside the inner region up to the next run: the edge colour, on both halves.
                 const std::int64_t gapEnd = std::min(runStart - 1, half);
-                dc.box(static_cast<std::int32_t>(x), y, static_cast<std::int32_t>(gapEnd), y, edge);
-                dc.box(static_cast<std::int32_t>(W - gapEnd), y, static_cast<std::int32_t>(W - x), y, edge);
+                paint.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(gapEnd), edge});
+                paint.push_back({static_cast<std::int32_t>(W - gapEnd), static_cast<std::int32_t>(W - x), edge});
                 x = gapEnd + 1;
                 continue;
             }
@@ -58,11 +62,13 @@ void paintGlossRows(platform::Surface& dc, std::int32_t W, std::int32_t H, const
         if (hit) {
             std::int32_t pct = P.BandStart + (P.BandSlope * y) / r;
             const auto colour = static_cast<platform::OleColor>(BlendColors(0xFFFFFF, Colour, pct));
-            dc.line(static_cast<std::int32_t>(*hit), y, static_cast<std::int32_t>(W - *hit + 1), y, colour);
+            // The line from x to W - x + 1, whose end is not painted.
+            paint.push_back({static_cast<std::int32_t>(*hit), static_cast<std::int32_t>(W - *hit), colour});
             x = 1;
         } else {
             x = 0;
         }
+        dc.rowRuns(y, paint);
         ++y;
     }
 }

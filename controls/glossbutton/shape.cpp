@@ -50,10 +50,14 @@ platform::Region GlossButton::BuildShapeRegion(std::int32_t Left, std::int32_t T
 
 void GlossButton::ApplyShape()
 {
-    m_InnerRegion.reset();
     const double SW = width();
     const double SH = height();
+    const ShapeKey key{m_Style, round(SW), round(SH)};
     const auto radius = cornerRadiusForStyle(m_Style, round(SW), round(SH));
+    if (m_ShapeBuiltFor == key && (!radius || m_InnerRegion))
+        return;
+    m_ShapeBuiltFor = key;
+    m_InnerRegion.reset();
     // The mask is set only when it changes: ApplyShape also runs before every paint, and setting a mask
     // schedules a repaint.
     if (!radius) {

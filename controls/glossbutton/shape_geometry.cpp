@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 namespace controls {
 
@@ -23,30 +21,24 @@ std::int64_t squareRootFloor(std::int64_t n)
     return a;
 }
 
-// The pixels of row y inside the rounded rectangle (r >= 0), as at most three runs of x in increasing order.
-struct InsideRuns {
-    std::int64_t first[3] = {};
-    std::int64_t last[3] = {};
-    int count = 0;
-    void add(std::int64_t from, std::int64_t to)
-    {
-        if (from <= to) {
-            first[count] = from;
-            last[count] = to;
-            ++count;
-        }
-    }
-};
+} // namespace
 
-InsideRuns insideRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
-                      std::int32_t r)
+RoundRectRow InsideRoundRectRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
+                                 std::int32_t Height, std::int32_t r)
 {
     const std::int64_t R = r;
     const std::int64_t L = Left;
     const std::int64_t W = Width;
     const std::int64_t H = Height;
     const std::int64_t dy = std::int64_t{y} - Top;
-    InsideRuns runs;
+    RoundRectRow runs;
+    const auto add = [&runs](std::int64_t from, std::int64_t to) {
+        if (from <= to) {
+            runs.first[runs.count] = from;
+            runs.last[runs.count] = to;
+            ++runs.count;
+        }
+    };
     const bool middleRow = 0 < dy && dy < H;
     const bool topCorner = dy <= R;
     const bool bottomCorner = R + dy >= H;
@@ -54,7 +46,7 @@ InsideRuns insideRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::
         // Between the corners no corner rule applies, and the core rule holds only where the last rule
         // does: inside from dx = 1 to Width - 1.
         if (middleRow)
-            runs.add(L + 1, L + W - 1);
+            add(L + 1, L + W - 1);
         return runs;
     }
     // In a corner row the core rule never holds. Left of dx = R, and right of Width - R, the corner circle
@@ -66,33 +58,12 @@ InsideRuns insideRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::
     const std::int64_t room = 4 * R * R - k * k;
     const std::int64_t m = room < 0 ? -1 : squareRootFloor(room / 4);
     if (m >= 0)
-        runs.add(L + R - m, L + R - 1);
+        add(L + R - m, L + R - 1);
     if (middleRow)
-        runs.add(L + std::max<std::int64_t>(R, 1), L + std::min(W - R, W - 1));
+        add(L + std::max<std::int64_t>(R, 1), L + std::min(W - R, W - 1));
     if (m >= 0)
-        runs.add(L + std::max(R, W - R + 1), L + W - R + m);
+        add(L + std::max(R, W - R + 1), L + W - R + m);
     return runs;
-}
-
-} // namespace
-
-void InsideRoundRectRow(std::span<bool> inside, std::int32_t firstX, std::int32_t y, std::int32_t Left, std::int32_t Top,
-                        std::int32_t Width, std::int32_t Height, std::int32_t r)
-{
-    if (r < 0) {
-        for (std::size_t i = 0; i < inside.size(); ++i)
-            inside[i] = InsideRoundRect(firstX + static_cast<std::int32_t>(i), y, Left, Top, Width, Height, r);
-        return;
-    }
-    std::fill(inside.begin(), inside.end(), false);
-    const InsideRuns runs = insideRuns(y, Left, Top, Width, Height, r);
-    const std::int64_t last = static_cast<std::int64_t>(inside.size()) - 1;
-    for (int i = 0; i < runs.count; ++i) {
-        const std::int64_t from = std::max<std::int64_t>(runs.first[i] - firstX, 0);
-        const std::int64_t to = std::min<std::int64_t>(runs.last[i] - firstX, last);
-        if (from <= to)
-            std::fill(inside.begin() + from, inside.begin() + to + 1, true);
-    }
 }
 
 std::optional<std::int32_t> cornerRadiusForStyle(std::int32_t style, std::int32_t W, std::int32_t H)
@@ -129,7 +100,7 @@ platform::Region BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int3
     std::int32_t row = 0;
     const std::int64_t middle = (std::int64_t{Left} + Width) / 2;
     for (std::int32_t y = 0; y <= Top + Height && middle >= 0; ++y) {
-        const InsideRuns runs = insideRuns(y, Left, Top, Width, Height, std::max(r, 1));
+        const RoundRectRow runs = InsideRoundRectRuns(y, Left, Top, Width, Height, std::max(r, 1));
         // The first and the last pixel of 0..middle that no run covers.
         std::int64_t first = 0;
         for (int i = 0; i < runs.count && runs.first[i] <= first; ++i)

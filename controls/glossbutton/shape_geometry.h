@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <span>
 
 namespace controls {
 
@@ -19,10 +18,23 @@ inline bool InsideCornerCircle(std::int32_t a, std::int32_t b, std::int32_t r);
 inline bool InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
                             std::int32_t Height, std::int32_t r);
 
-// InsideRoundRect for the pixels firstX, firstX + 1, ... of row y, one flag per element of inside. Only the
-// pixels near the corners are tested one by one: between them every pixel of a row has the same answer.
-void InsideRoundRectRow(std::span<bool> inside, std::int32_t firstX, std::int32_t y, std::int32_t Left, std::int32_t Top,
-                        std::int32_t Width, std::int32_t Height, std::int32_t r);
+// The pixels of row y inside the rounded rectangle, as at most three runs of x in increasing order: the
+// same answers as InsideRoundRect, pixel for pixel, for a radius r >= 0.
+struct RoundRectRow {
+    std::int64_t first[3] = {};
+    std::int64_t last[3] = {}; // inclusive
+    int count = 0;
+    bool contains(std::int64_t x) const
+    {
+        for (int i = 0; i < count; ++i) {
+            if (x >= first[i] && x <= last[i])
+                return true;
+        }
+        return false;
+    }
+};
+RoundRectRow InsideRoundRectRuns(std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
+                                 std::int32_t Height, std::int32_t r);
 
 // The corner radius of a rounded style for a W by H client area; nothing for the rectangular styles.
 std::optional<std::int32_t> cornerRadiusForStyle(std::int32_t style, std::int32_t W, std::int32_t H);

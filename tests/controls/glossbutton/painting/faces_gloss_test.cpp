@@ -127,6 +127,48 @@ TEST(GlossRows, RunsMatchThePixelByPixelScan)
     }
 }
 
+// The colour of a face in a state, with the stock colours of a new button.
+platform::OleColor stockFaceColour(std::int32_t state)
+{
+    return state == 3 ? 0xFFC090 : 0xE99950;
+}
+
+// The whole gloss face painted as its rules say, one ellipse and one pixel at a time.
+QImage glossFaceOneByOne(std::int32_t style, int W, int H, std::int32_t state, bool enabled, int r)
+{
+    platform::OleColor colour = enabled ? stockFaceColour(state) : 0xB0C0C0;
+    const platform::OleColor bright = enabled ? 0xFFEDB0 : 0xFFFFFF;
+    const GlossParameters P = controls::glossParameters(style, W, H, r);
+    platform::Surface dc;
+    dc.reset(W, H, 0x8000000F);
+    dc.fillRect({0, 0, W, H}, colour);
+    for (const auto& e : controls::glowEllipses(P, W, H, colour, bright))
+        dc.ellipse(e.box, e.colour);
+    const platform::Region inner = controls::BuildShapeRegion(1, 1, W - 2, H - 2, r);
+    const platform::Region band =
+        platform::Region::roundRect(P.BandLeft, P.BandTop, P.BandRight, P.BandBottom, 2 * P.BandCorner, 2 * P.BandCorner);
+    scanRowsPixelByPixel(dc, W, H, inner, band, colour, colour, P, r);
+    return dc.image();
+}
+
+TEST(GlossFace, MatchesItsRulesPaintedOneByOne)
+{
+    for (std::int32_t style : {2, 3, 4, 5, 7}) {
+        for (const auto& [W, H] : std::vector<std::pair<int, int>>{{121, 49}, {233, 41}, {30, 12}}) {
+            for (std::int32_t state : {0, 1, 3}) {
+                for (bool enabled : {true, false}) {
+                    PaintedButton b(W, H, style);
+                    b.button->setEnabled(enabled);
+                    const QImage& painted = b.paint(state);
+                    EXPECT_EQ(painted, glossFaceOneByOne(style, W, H, state, enabled,
+                                                         controls::GlossButtonSnapshot::cornerRadius(*b.button)))
+                        << "style " << style << " " << W << "x" << H << " state " << state << " enabled " << enabled;
+                }
+            }
+        }
+    }
+}
+
 TEST(GlossFace, EdgeColourForBorderBrightnessMinus40)
 {
     PaintedButton b(121, 49, 3);
@@ -201,6 +243,52 @@ TEST(RoundedFace, LeavesTheLastColumnAndRowUnpainted)
     EXPECT_EQ(testing_support::column(image, 89), std::vector<Rgb>(30, cleared));
     EXPECT_EQ(testing_support::row(image, 29), std::vector<Rgb>(90, cleared));
     EXPECT_NE(testing_support::rgbAt(image, 88, 15), cleared);
+}
+
+// The Style 6 face painted as its rules say, pixel by pixel.
+QImage roundedFacePixelByPixel(int width, int height, platform::OleColor colour, int r)
+{
+    const platform::OleColor bright = 0xFFEDB0;
+    platform::Surface dc;
+    dc.reset(width, height, 0x8000000F);
+    const int W1 = width - 1;
+    const int H1 = height - 1;
+    std::int32_t fifty = 50;
+    const auto dark = static_cast<platform::OleColor>(controls::BlendColors(0x000000, colour, fifty));
+    platform::OleColor light = 0;
+    for (int y = 0; y <= H1; ++y) {
+        if (y < r) {
+            std::int32_t pct = (y * 30) / r;
+            light = static_cast<platform::OleColor>(controls::BlendColors(0xFFFFFF, colour, pct));
+        }
+        std::int32_t v = std::abs(((2 * y - H1) * 100) / H1);
+        for (int x = 0; x <= W1 / 2; ++x) {
+            if (controls::InsideRoundRect(x, y, 1, 1, W1 - 2, H1 - 2, r)) {
+                const bool a = controls::InsideRoundRect(x, y, 4, 2, W1 - r, 2 * r - 1, (2 * r) / 3);
+                const bool b = controls::InsideRoundRect(x, y, 4, r / 2, W1 - r, 2 * r - 1, (2 * r) / 3);
+                std::int32_t pct = v;
+                const auto c = a && !b ? light : static_cast<platform::OleColor>(controls::BlendColors(colour, bright, pct));
+                dc.point(x, y, c);
+                dc.point(W1 - x, y, c);
+            } else if (controls::InsideRoundRect(x, y, 0, 0, W1, H1, r)) {
+                dc.point(x, y, dark);
+                dc.point(W1 - x, y, dark);
+            }
+        }
+    }
+    return dc.image();
+}
+
+TEST(RoundedFace, RunsMatchItsRulesPaintedPixelByPixel)
+{
+    for (const auto& [W, H] : std::vector<std::pair<int, int>>{{90, 30}, {121, 49}, {233, 41}, {20, 9}, {7, 5}, {3, 3}}) {
+        for (std::int32_t state : {0, 1, 3}) {
+            PaintedButton b(W, H, 6);
+            EXPECT_EQ(b.paint(state), roundedFacePixelByPixel(W, H, stockFaceColour(state),
+                                                              controls::GlossButtonSnapshot::cornerRadius(*b.button)))
+                << W << "x" << H << " state " << state;
+        }
+    }
 }
 
 TEST(RoundedFace, DisabledKeepsItsColours)

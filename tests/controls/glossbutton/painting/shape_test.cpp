@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -109,21 +108,20 @@ TEST(PixelTest, CornerCircleWithoutSquareRootAgreesWithTheRoundedHalfChord)
     }
 }
 
-// The row form skips the pixels between the corners; it must answer as the pixel test does everywhere.
-TEST(PixelTest, RowFormAgreesWithThePixelTest)
+// The row form gives each row as a few runs; it must answer as the pixel test does everywhere.
+TEST(PixelTest, RowRunsAgreeWithThePixelTest)
 {
     for (int left : {0, 1, 4}) {
         for (int top : {0, 1, 2, -3}) {
             for (int width : {-2, 0, 1, 2, 5, 20, 61, 118}) {
                 for (int height : {-1, 0, 1, 3, 8, 23, 47}) {
                     for (int r : {0, 1, 2, 3, 7, 12, 25, 60}) {
-                        std::vector<char> flags(static_cast<std::size_t>(width > 0 ? width : 0) + 12);
-                        std::unique_ptr<bool[]> row(new bool[flags.size()]);
                         for (int y = top - 2; y <= top + height + 2; ++y) {
-                            controls::InsideRoundRectRow(std::span<bool>(row.get(), flags.size()), -5, y, left, top, width, height, r);
-                            for (std::size_t i = 0; i < flags.size(); ++i) {
-                                const int x = -5 + static_cast<int>(i);
-                                ASSERT_EQ(row[i], controls::InsideRoundRect(x, y, left, top, width, height, r))
+                            const controls::RoundRectRow runs = controls::InsideRoundRectRuns(y, left, top, width, height, r);
+                            for (int i = 1; i < runs.count; ++i)
+                                ASSERT_GT(runs.first[i], runs.last[i - 1]) << "runs in order and apart";
+                            for (int x = -5; x <= left + width + 5; ++x) {
+                                ASSERT_EQ(runs.contains(x), controls::InsideRoundRect(x, y, left, top, width, height, r))
                                     << x << "," << y << " in " << left << "," << top << " " << width << "x" << height << " r " << r;
                             }
                         }
