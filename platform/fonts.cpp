@@ -10,8 +10,8 @@ QString installFontSubstitutions()
 {
     static const QString chosen = [] {
         const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
-        // Preferred first: a Gulim look-alike, then the common Korean sans-serif families.
-        for (const QString& candidate : {QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic"),
+        // Preferred first: a clean sans-serif like Gulim, then other Korean families.
+        for (const QString& candidate : {QStringLiteral("NanumGothic"), QStringLiteral("Baekmuk Gulim"),
                                          QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum")}) {
             if (korean.contains(candidate)) {
                 const QString nanum = korean.contains(QStringLiteral("NanumGothic")) ? QStringLiteral("NanumGothic") : candidate;

@@ -124,7 +124,8 @@ void Form1::createControls(const TimerIntervals& intervals)
 
     Frame1 = place(new QGroupBox(client), "Frame1", twipsRect(5040, 120, 3735, 6255));
     Frame1->setFont(gulimBold());
-    const QFont plain = font();
+    QFont plain = font();
+    plain.setBold(false); // explicit, so that Frame1's bold does not pass down
 
     Command1 = place(new controls::GlossButton(*this, Frame1), "Command1", twipsRect(120, 240, 3495, 615));
     Label3 = place(new QLabel(QStringLiteral("［일촌명 지정］"), Frame1), "Label3", twipsRect(120, 960, 1440, 180));
