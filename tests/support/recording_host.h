@@ -2,6 +2,7 @@
 // A control host for tests: fixed ambient properties, and one log in which property-changed
 // notifications, unhandled errors and whatever the test adds (repaints, events) appear in order.
 #include "platform/control_host.h"
+#include "tests/support/qt_printers.h"
 
 #include <QStringList>
 
