@@ -31,7 +31,7 @@ std::vector<std::string> harvestableIds(const BoardPosts& posts);
 // The staff IDs linked in the side box before the marker; they are never among the posters.
 std::vector<std::string> staffIds();
 
-// A friendly nickname for an ID, the same every time.
-std::string nicknameFor(std::string_view memberId);
+// The nickname shown with each post: one per distinct author, in order of first appearance.
+std::vector<std::string> authorNicknames(const BoardPosts& posts);
 
 } // namespace democlub
