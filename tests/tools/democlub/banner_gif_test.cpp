@@ -58,8 +58,8 @@ TEST_P(GifRoundTrip, DecodesToTheSamePixels)
 
 std::uint8_t noise(int x, int y, int frame)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663)
-                      ^ static_cast<std::uint32_t>(frame * 83492791);
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u
+                      ^ static_cast<std::uint32_t>(frame) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995;
     return static_cast<std::uint8_t>(h >> 24);
