@@ -20,7 +20,7 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORIVAN_SITE=demo -DS
 build/tools/regcomponent/regcomponent "$PWD/build/banner/libtavoline.so" || \
   echo "run: the banner library could not be registered; the window shows the advertising page instead" >&2
 
-build/tools/democlub/democlub --port $port --auto-sign-in 20071234 > build/democlub.log 2>&1 &
+build/tools/democlub/democlub --port $port --auto-sign-in 20071234 --linked 54425617,74477353 > build/democlub.log 2>&1 &
 club=$!
 trap 'kill $club 2>/dev/null || true' EXIT
 for _ in $(seq 1 50); do
