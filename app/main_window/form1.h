@@ -40,6 +40,8 @@ struct TimerIntervals {
 
 class Form1 : public QMainWindow, public platform::ControlHost {
     Q_OBJECT
+    friend class Form1RunWorld;
+
 public:
     // The program's caption, also the caption of the end message box.
     static const QString kTitle;
@@ -116,7 +118,15 @@ private:
     void createBanner();
     std::unique_ptr<RunWorld> makeRunWorld();
 
+    void openSelectedMember();
+
     Settings m_settings;
+    // Whether w2's document holds the request form, as looked at when it completed; counted by
+    // document so that a late answer about an earlier one is dropped.
+    int m_w2Document = 0;
+    QString m_requestFormAddress; // the address the answer is about
+    bool m_requestFormFound = false;
+    bool m_requestFormKnown = false;
     std::unique_ptr<RunWorld> m_runWorld;
     std::unique_ptr<RequestRun> m_run;
     bool m_activated = false;

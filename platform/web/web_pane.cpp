@@ -84,6 +84,8 @@ void WebPane::resizeEvent(QResizeEvent* e)
 
 void WebPane::Navigate(const QString& address)
 {
+    // A write waiting for the blank document is moot once the pane goes elsewhere.
+    m_pendingWrites.clear();
     m_loading = true;
     if (address.startsWith(u"about:", Qt::CaseInsensitive) && address.compare(u"about:blank", Qt::CaseInsensitive) != 0) {
         if (m_aboutUrl.isEmpty())

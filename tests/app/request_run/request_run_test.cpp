@@ -23,6 +23,7 @@ public:
     int count = 0;
     std::set<int> linked;
     bool fetchFails = false;
+    app::RequestPageState page = app::RequestPageState::Ready;
     bool submitFails = false;
     bool selectFails = false;
     QStringList log;
@@ -48,6 +49,8 @@ public:
             return std::nullopt;
         return linked.count(index) ? QStringLiteral("<a>일촌명 변경</a>") : QStringLiteral("<form name=contact>");
     }
+    app::RequestPageState requestPageState() const override { return page; }
+    void reloadRequestPage() override { log << QStringLiteral("reload %1").arg(index); }
     void submitRequestForm() override
     {
         if (submitFails || index < 0)
@@ -155,7 +158,6 @@ TEST(RequestRun, FailedStepsDoNotStopTheRun)
     FakeWorld world;
     world.count = 2;
     world.index = 0;
-    world.fetchFails = true;  // counts as a page without the phrase
     world.submitFails = true; // the run advances as if it had been sent
     app::RequestRun run(world);
     run.buttonClick();
@@ -165,6 +167,69 @@ TEST(RequestRun, FailedStepsDoNotStopTheRun)
     run.advanceTick();
     EXPECT_EQ(run.state(), RunState::Checking);
     EXPECT_EQ(world.index, 0);
+}
+
+// A check that cannot decide is tried again; it never counts as a sent request.
+TEST(RequestRun, UnreachableSiteIsRetriedThenStopsOnThatMember)
+{
+    FakeWorld world;
+    world.count = 3;
+    world.index = 1;
+    world.fetchFails = true;
+    app::RequestRun run(world);
+    run.buttonClick();
+    for (int i = 1; i < app::RequestRun::kMaxAttempts; ++i) {
+        run.checkTick();
+        EXPECT_EQ(run.state(), RunState::Checking);
+    }
+    world.fetchFails = false; // the site is back: the member is served
+    run.checkTick();
+    EXPECT_EQ(world.log, QStringList({"submit 1"}));
+
+    world.log.clear();
+    world.fetchFails = true;
+    run.advanceTick();
+    for (int i = 0; i < app::RequestRun::kMaxAttempts; ++i)
+        run.checkTick();
+    // Stopped where it could not go on, without claiming that every request was sent.
+    EXPECT_EQ(run.state(), RunState::Idle);
+    EXPECT_EQ(world.index, 2);
+    EXPECT_EQ(world.log, QStringList({"select 2"}));
+}
+
+TEST(RequestRun, PageWithoutTheFormIsReloadedThenPassedOver)
+{
+    FakeWorld world;
+    world.count = 2;
+    world.index = 0;
+    world.page = app::RequestPageState::Loading; // not loaded yet: wait, do not reload
+    app::RequestRun run(world);
+    run.buttonClick();
+    run.checkTick();
+    EXPECT_EQ(run.state(), RunState::Checking);
+    world.page = app::RequestPageState::NoForm;
+    run.checkTick();
+    EXPECT_EQ(run.state(), RunState::Checking);
+    run.checkTick();
+    EXPECT_EQ(run.state(), RunState::Advancing);
+    EXPECT_EQ(world.log, QStringList({"reload 0", "reload 0"}));
+    world.page = app::RequestPageState::Ready;
+    run.advanceTick();
+    run.checkTick();
+    EXPECT_EQ(world.log.last(), QStringLiteral("submit 1"));
+}
+
+TEST(RequestRun, EmptyListEndsAtTheFirstAdvanceEvenWhenNothingCanBeFetched)
+{
+    FakeWorld world;
+    world.fetchFails = true;
+    world.page = app::RequestPageState::NoForm;
+    app::RequestRun run(world);
+    run.buttonClick();
+    run.checkTick();
+    EXPECT_EQ(run.state(), RunState::Advancing);
+    run.advanceTick();
+    EXPECT_EQ(world.log, QStringList({"end"}));
 }
 
 TEST(RequestRun, StopDuringTheAdvanceSecondKeepsTheSubmittedMember)
