@@ -65,8 +65,9 @@ FetchResult::Outcome outcomeOf(CURLcode code)
 
 } // namespace
 
-PageFetcher::PageFetcher(const CookieJar& cookies, QString userAgent, FetchLimits limits)
-    : m_cookies(cookies)
+PageFetcher::PageFetcher(const CookieJar& cookies, QString userAgent, FetchLimits limits, QObject* parent)
+    : QObject(parent)
+    , m_cookies(cookies)
     , m_userAgent(std::move(userAgent))
     , m_limits(limits)
 {
