@@ -16,9 +16,9 @@ inline constexpr char kVersion[] = "1.0";
 inline constexpr int kToolboxBitmapId = 30000;
 
 // Members reached by late binding: the invokable method that sets the write-only GifFilePath, and
-// the signal raised as Click (for QObject::connect by name with SIGNAL()).
+// the signal Click(), connected by name (SIGNAL(Click())).
 inline constexpr char kGifFilePathSetter[] = "setGifFilePath";
-inline constexpr char kClickSignal[] = "2Click()";
+inline constexpr char kClickSignature[] = "Click()";
 inline constexpr int kDispIdGifFilePath = 0x68030000;
 inline constexpr int kDispIdClick = 1;
 

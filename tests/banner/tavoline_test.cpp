@@ -3,10 +3,10 @@
 
 #include "platform/web/web_pane.h"
 
-#include <QBuffer>
 #include <QFrame>
-#include <QImage>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -15,17 +15,32 @@
 namespace tavoline {
 namespace {
 
-// A 120 x 240 picture as a data address: the banner needs no server to show it.
-QString bannerImageAddress()
-{
-    QImage image(120, 240, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
+// Serves one small animated-image file over HTTP on the loopback, as the advertiser's server would.
+class ImageServer {
+public:
+    ImageServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: " + QByteArray::number(gif.size())
+                                  + "\r\nConnection: close\r\n\r\n" + gif);
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/ad/banner.gif").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+};
 
 class TavolineTest : public ::testing::Test {
 protected:
@@ -57,6 +72,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(30, 40));
     }
 
+    ImageServer images;
     Tavoline banner;
     QSignalSpy clicks;
     QSignalSpy loads;
@@ -64,16 +80,16 @@ protected:
 
 TEST_F(TavolineTest, PathSetWhileNeverShownRaisesOneClickByItself)
 {
-    banner.setGifFilePath(bannerImageAddress());
+    banner.setGifFilePath(images.address());
     EXPECT_FALSE(banner.picAni->isHidden());
     waitForLoads(1);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(shownImage(), QStringLiteral("\"120x240 120\""));
+    EXPECT_EQ(shownImage(), QStringLiteral("\"120x240 1\""));
 }
 
 TEST_F(TavolineTest, PageLoadedAfterShowingIsIgnoredAndEveryClickCounts)
 {
-    banner.setGifFilePath(bannerImageAddress());
+    banner.setGifFilePath(images.address());
     banner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
     waitForLoads(1);
@@ -95,14 +111,14 @@ TEST_F(TavolineTest, HiddenAndShownAgainShowsTheLabelsUntilANewPathIsSet)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
     EXPECT_TRUE(banner.picAni->isHidden()); // showing alone does not show the picture
 
-    banner.setGifFilePath(bannerImageAddress());
+    banner.setGifFilePath(images.address());
     waitForLoads(1);
     banner.hide();
     EXPECT_TRUE(banner.picAni->isHidden());
     banner.show();
     EXPECT_TRUE(banner.picAni->isHidden());
 
-    banner.setGifFilePath(bannerImageAddress());
+    banner.setGifFilePath(images.address());
     EXPECT_FALSE(banner.picAni->isHidden());
     waitForLoads(2);
     EXPECT_EQ(clicks.count(), 0); // the first load after the first showing was ignored too

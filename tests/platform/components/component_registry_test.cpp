@@ -86,7 +86,7 @@ TEST_F(ComponentRegistryTest, LibraryRegistersItselfAndItsControlIsCreatedByClas
     EXPECT_STREQ(created.control->metaObject()->className(), "tavoline::Tavoline");
 
     // Late binding, as the program does it: the path by name, Click connected by name.
-    QSignalSpy clicks(created.control, tavoline::kClickSignal);
+    QSignalSpy clicks(created.control, SIGNAL(Click()));
     ASSERT_TRUE(clicks.isValid());
     ASSERT_TRUE(QMetaObject::invokeMethod(created.control, tavoline::kGifFilePathSetter, Qt::DirectConnection,
                                           Q_ARG(QString, QStringLiteral("data:image/gif;base64,R0lGODlhAQABAAAAACw="))));
