@@ -1,15 +1,42 @@
 #include "app/main_window/stored_button_settings.h"
 
+#include <QImage>
+
+#include <cstdint>
+
 namespace app {
 namespace {
 
-// What both buttons share: the font and the colours of the form's design.
-platform::PropertyBag common()
+// What differs between the two buttons.
+struct ButtonSettings {
+    QString caption;
+    bool enabled;
+    platform::PictureRef picture;
+    std::int32_t pictureAlignment;
+    std::int32_t style;
+};
+
+// The bag as the control saves it: keys in its order, those at the control's own default left out.
+platform::PropertyBag storedSettings(const ButtonSettings& s)
 {
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(9);
+    tahoma.setWeight(QFont::Normal);
+    tahoma.setItalic(false);
+
     platform::PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("Font"), QFont(QStringLiteral("Tahoma"), 9));
+    if (!s.enabled)
+        bag.WriteProperty(QStringLiteral("Enabled"), false);
+    bag.WriteProperty(QStringLiteral("Font"), tahoma);
+    bag.WriteProperty(QStringLiteral("Caption"), s.caption);
     bag.WriteProperty(QStringLiteral("IconHighLiteColor"), std::uint32_t{0});
     bag.WriteProperty(QStringLiteral("CaptionHighLiteColor"), std::uint32_t{0});
+    if (s.picture)
+        bag.WriteProperty(QStringLiteral("Picture"), s.picture);
+    if (s.pictureAlignment != 0)
+        bag.WriteProperty(QStringLiteral("PictureAlignment"), s.pictureAlignment);
+    if (s.style != 0)
+        bag.WriteProperty(QStringLiteral("Style"), s.style);
     bag.WriteProperty(QStringLiteral("Checked"), false);
     bag.WriteProperty(QStringLiteral("ColorButtonHover"), std::uint32_t{0x00FFC090});
     bag.WriteProperty(QStringLiteral("ColorButtonUp"), std::uint32_t{0x00E99950});
@@ -23,23 +50,22 @@ platform::PropertyBag common()
 
 } // namespace
 
-platform::PropertyBag storedCommand1Settings()
+platform::PictureRef applicationIconPicture()
 {
-    platform::PropertyBag bag = common();
-    bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("목록 가져오기"));
-    bag.WriteProperty(QStringLiteral("Picture"),
-                      platform::loadPicture(QStringLiteral(":/sorivan/resources/sorivan.png"), platform::PictureType::Icon));
-    bag.WriteProperty(QStringLiteral("PictureAlignment"), std::int32_t{2});
-    return bag;
+    const QImage image(QStringLiteral(":/sorivan/resources/sorivan.png"));
+    if (image.isNull())
+        return nullptr;
+    return platform::makePicture(image, platform::PictureType::Icon);
+}
+
+platform::PropertyBag storedCommand1Settings(const platform::PictureRef& icon)
+{
+    return storedSettings({QStringLiteral("목록 가져오기"), true, icon, 2, 0});
 }
 
 platform::PropertyBag storedGlossButton1Settings()
 {
-    platform::PropertyBag bag = common();
-    bag.WriteProperty(QStringLiteral("Enabled"), false);
-    bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("자동 시작"));
-    bag.WriteProperty(QStringLiteral("Style"), std::int32_t{3});
-    return bag;
+    return storedSettings({QStringLiteral("자동 시작"), false, nullptr, 0, 3});
 }
 
 } // namespace app
