@@ -1,17 +1,9 @@
-# How tests are built and run: one CTest test per test program, all offscreen, all state in the build tree.
-set(SORIVAN_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
-file(MAKE_DIRECTORY ${SORIVAN_TEST_HOME}/data ${SORIVAN_TEST_HOME}/config ${SORIVAN_TEST_HOME}/cache ${SORIVAN_TEST_HOME}/runtime)
-file(CHMOD ${SORIVAN_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-
+# How tests are built and run: one CTest test per test program, all offscreen. Every test program gets
+# a home of its own in the build tree, so browser profiles and registries never meet.
 set(SORIVAN_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "QTWEBENGINE_DISABLE_SANDBOX=1"
   "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update --disable-sync --no-first-run --disable-quic"
-  "HOME=${SORIVAN_TEST_HOME}"
-  "XDG_DATA_HOME=${SORIVAN_TEST_HOME}/data"
-  "XDG_CONFIG_HOME=${SORIVAN_TEST_HOME}/config"
-  "XDG_CACHE_HOME=${SORIVAN_TEST_HOME}/cache"
-  "XDG_RUNTIME_DIR=${SORIVAN_TEST_HOME}/runtime"
   "NO_PROXY=127.0.0.1,localhost"
   "no_proxy=127.0.0.1,localhost"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
@@ -39,9 +31,14 @@ function(sorivan_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${support})
   add_test(NAME ${name} COMMAND ${name})
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home}/data ${home}/config ${home}/cache ${home}/runtime)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(env ${SORIVAN_TEST_ENV} "HOME=${home}" "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config"
+      "XDG_CACHE_HOME=${home}/cache" "XDG_RUNTIME_DIR=${home}/runtime")
   set(labels ${T_LABELS})
   if(T_BROWSER)
     list(APPEND labels browser)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SORIVAN_TEST_ENV}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()

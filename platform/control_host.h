@@ -1,5 +1,6 @@
 #pragma once
-// What a container offers the user controls it hosts: ambient properties, extender, change notification.
+// What a container offers the user controls it hosts: ambient properties, extender, change notification,
+// and the place where a control's unhandled failures end up.
 #include "platform/ole_types.h"
 
 #include <QFont>
@@ -25,6 +26,10 @@ public:
     virtual void propertyChanged(QWidget& control, const QString& name) = 0;
     // The container's BackColor, or nothing when the container has none.
     virtual std::optional<OleColor> containerBackColor(const QWidget& control) const = 0;
+    // A failure that escaped one of the control's input handlers (an event handler of the container
+    // that threw, say). Qt events must not carry exceptions, so the control hands them over here.
+    // The default writes a warning and goes on.
+    virtual void unhandledError(QWidget& control, const QString& message);
 };
 
 } // namespace platform

@@ -26,13 +26,12 @@ PictureRef makePicture(const QImage& image, PictureType type)
     return picture;
 }
 
-PictureRef loadPicture(const QString& path)
+PictureRef loadPicture(const QString& path, PictureType type)
 {
     QImage image(path);
     if (image.isNull())
         return nullptr;
-    const bool icon = path.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive);
-    return makePicture(image, icon ? PictureType::Icon : PictureType::Bitmap);
+    return makePicture(image, type);
 }
 
 } // namespace platform

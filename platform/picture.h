@@ -27,7 +27,7 @@ std::int32_t pixelsToHimetric(int pixels);
 
 // A picture made from an image: its size in whole HIMETRIC units.
 PictureRef makePicture(const QImage& image, PictureType type);
-// A picture loaded from a file or resource (".ico" gives an icon, anything else a bitmap); none on failure.
-PictureRef loadPicture(const QString& path);
+// A picture loaded from a file or resource, of the given type; none on failure.
+PictureRef loadPicture(const QString& path, PictureType type = PictureType::Bitmap);
 
 } // namespace platform

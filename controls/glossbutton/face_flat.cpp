@@ -11,16 +11,13 @@ namespace {
 
 using platform::rgb;
 
-struct BandColours {
-    OleColor c1, c2, c3, c4;
-};
-constexpr BandColours kPressedBands{rgb(220, 218, 209), rgb(231, 230, 224), rgb(225, 224, 216), rgb(235, 234, 229)};
-constexpr BandColours kHoverBands{rgb(254, 254, 253), rgb(252, 252, 249), rgb(238, 237, 229), rgb(215, 210, 198)};
+constexpr FourColours kPressedBands{rgb(220, 218, 209), rgb(231, 230, 224), rgb(225, 224, 216), rgb(235, 234, 229)};
+constexpr FourColours kHoverBands{rgb(254, 254, 253), rgb(252, 252, 249), rgb(238, 237, 229), rgb(215, 210, 198)};
 constexpr FrameColours kPressedFrame{rgb(215, 215, 204), rgb(179, 179, 168), rgb(157, 157, 146)};
 constexpr FrameColours kHoverFrame{rgb(232, 232, 221), rgb(216, 216, 205), rgb(206, 206, 195)};
 constexpr FrameColours kCheckedFrame{rgb(203, 213, 214), rgb(152, 175, 190), rgb(122, 152, 175)};
 
-void paintBands(platform::Surface& dc, std::int32_t R, std::int32_t B, const BandColours& c)
+void paintBands(platform::Surface& dc, std::int32_t R, std::int32_t B, const FourColours& c)
 {
     const auto row = [&](std::int32_t y, OleColor start, OleColor end, std::int32_t i, std::int32_t n) {
         dc.line(0, y, R, y, gradientColour(start, end, static_cast<double>(i) / n));

@@ -11,11 +11,8 @@ namespace {
 
 using platform::rgb;
 
-struct RingColours {
-    OleColor c1, c2, c3, c4;
-};
-constexpr RingColours kFocusRing{rgb(206, 231, 255), rgb(188, 212, 246), rgb(137, 173, 228), rgb(105, 130, 238)};
-constexpr RingColours kHoverRing{rgb(255, 240, 202), rgb(253, 216, 137), rgb(248, 178, 48), rgb(229, 151, 0)};
+constexpr FourColours kFocusRing{rgb(206, 231, 255), rgb(188, 212, 246), rgb(137, 173, 228), rgb(105, 130, 238)};
+constexpr FourColours kHoverRing{rgb(255, 240, 202), rgb(253, 216, 137), rgb(248, 178, 48), rgb(229, 151, 0)};
 constexpr FrameColours kFrame{rgb(122, 149, 168), rgb(37, 87, 131), rgb(0, 60, 116)};
 
 // A band row: the line from (x1, y) to (x2, y) in the colour a fraction i / n of the way from start to end.
@@ -57,7 +54,7 @@ void GlossButton::DrawFramedFace(std::int32_t& State)
     }
 
     if (State == StateFocused || State == StateHover) {
-        const RingColours& ring = State == StateFocused ? kFocusRing : kHoverRing;
+        const FourColours& ring = State == StateFocused ? kFocusRing : kHoverRing;
         m_Surface.line(0, 1, R, 1, ring.c1);
         m_Surface.line(0, 2, R, 2, ring.c2);
         // Rows 3 to B - 3 exist only from B = 6 on, so the divisor B is never 0 here.

@@ -21,26 +21,13 @@ constexpr OleColor kDisabledBright = 0xFFFFFF;
 void GlossButton::DrawGlossFace(std::int32_t& State)
 {
     GlossParameters P = glossParameters(m_Style, width(), height(), m_CornerRadius);
-    OleColor colour = 0;
-    switch (State) {
-    case StateNormal:
-    case StateFocused:
-        colour = m_ColorButtonUp;
-        break;
-    case StateHover:
-        colour = m_ColorButtonHover;
-        break;
-    case StatePressed:
-    case StateChecked:
-        colour = m_ColorButtonDown;
-        break;
-    default:
-        // An unknown state (5, -1, ...) paints no face: the cleared image keeps only caption and picture.
+    // An unknown state (5, -1, ...) paints no face: the cleared image keeps only caption and picture.
+    const auto colour = faceColour(State);
+    if (!colour)
         return;
-    }
     auto W = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(width())));
     auto H = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(height())));
-    PaintGlossFace(W, H, colour, P);
+    PaintGlossFace(W, H, *colour, P);
 }
 
 void GlossButton::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colour, GlossParameters& P)

@@ -2,12 +2,11 @@
 // middle, a light crescent below the top edge and a dark one-pixel outline, painted pixel by pixel.
 #include "controls/glossbutton/colour.h"
 #include "controls/glossbutton/gloss_button.h"
-
 #include "controls/glossbutton/shape_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <span>
 
 namespace controls {
@@ -16,24 +15,11 @@ void GlossButton::DrawRoundedFace(std::int32_t& State)
 {
     const auto W1 = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
     const auto H1 = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));
-    OleColor colour = 0;
-    switch (State) {
-    case StateNormal:
-    case StateFocused:
-        colour = m_ColorButtonUp;
-        break;
-    case StateHover:
-        colour = m_ColorButtonHover;
-        break;
-    case StatePressed:
-    case StateChecked:
-        colour = m_ColorButtonDown;
-        break;
-    default:
-        // An unknown state (5, -1, ...) paints no face.
+    // An unknown state (5, -1, ...) paints no face.
+    const auto colour = faceColour(State);
+    if (!colour)
         return;
-    }
-    PaintRoundedFace(W1, H1, colour);
+    PaintRoundedFace(W1, H1, *colour);
 }
 
 void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour)

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace controls {
@@ -137,7 +138,11 @@ public:
     void GetRGB(std::int32_t& r, std::int32_t& g, std::int32_t& b, OleColor& Color);
 
     // ---- Persistence: called by the host ---------------------------------------------------
+    // A new instance on a container that stores nothing for it yet.
     void UserControl_InitProperties();
+    // Loads a stored instance. A stored "Font" or "Picture" (or any key) whose value has the wrong type
+    // throws platform::PropertyTypeError to the host; the keys read before it keep their values and the
+    // button stays uninitialised (it paints nothing).
     void UserControl_ReadProperties(const platform::PropertyBag& PropBag);
     void UserControl_WriteProperties(platform::PropertyBag& PropBag);
 
@@ -158,9 +163,44 @@ protected:
 
 private:
     // ---- Model: properties, input, states ---------------------------------------------------
+    // Tests read and set the model's state through this, and watch its repaint and reshape requests.
+    friend struct GlossButtonProbe;
+
+    // The host's notifications. event() translates Qt's events into them (input.cpp).
+    void UserControl_Initialize();
+    void UserControl_Terminate();
+    void UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
+    void UserControl_Click();
+    void UserControl_DblClick();
+    void UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void UserControl_EnterFocus();
+    void UserControl_ExitFocus();
+    void UserControl_Resize();
+    void UserControl_Show();
+    // Qt event -> notification; returns whether the event was one of ours.
+    bool translateInput(QEvent* e);
+
     void notify(const QString& name);
     void setFaceColour(OleColor& member, OleColor value, const QString& notifiedName);
-    bool m_PressedInside = false;
+    // The surface font is taken whole: nothing of it is inherited from the parent widget's font.
+    void setSurfaceFont(const QFont& font);
+    // Every repaint and reshape the model asks for goes through these; the observers hear of it first.
+    void requestRedraw(std::int32_t state);
+    void requestShape();
+    std::function<void(std::int32_t state)> m_RedrawObserver;
+    std::function<void()> m_ShapeObserver;
+
+    // Hover tracking at run time, and its end (hover_tracking_calls.cpp until the window-message
+    // layer provides them).
+    void startMouseTracking();
+    void endSubclassing();
+    bool m_MouseTrackingAsked = false;
+
+    // A left press reached this control and no double click has followed it: its release may click.
+    bool m_LeftPressPending = false;
 
     platform::ControlHost& m_Host;
 
@@ -203,6 +243,8 @@ private:
                    OleColor Bright);
     void DrawRoundedFace(std::int32_t& State);
     void PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour);
+    // The face colour of the rounded styles in a state (up, hover or down); nothing for an unknown state.
+    std::optional<OleColor> faceColour(std::int32_t State) const;
     // The container's BackColor, or nothing when it cannot be had (the fill that uses it is then skipped).
     std::optional<OleColor> containerBackColour() const;
     // The persistent image of the client area, shown by every paint of the window.

@@ -1,30 +1,258 @@
-// Translation of Qt's input events into the control's notifications, and the notifications themselves.
+// The host's notifications to the control (keys, mouse, focus, size, life) and their translation from
+// Qt's events, which happens in event() and nowhere else.
 #include "controls/glossbutton/gloss_button.h"
+#include "platform/host_input.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QtMath>
+
+#include <exception>
 
 namespace controls {
+namespace {
 
-bool GlossButton::event(QEvent* e)
+constexpr std::int16_t kKeyEnter = 13;
+constexpr std::int16_t kLeftButton = 1;
+
+} // namespace
+
+void GlossButton::UserControl_Initialize()
+{
+}
+
+void GlossButton::UserControl_Terminate()
+{
+    endSubclassing();
+}
+
+// Enter presses like the left button, whatever the shift keys; held down, it presses again at every
+// repeat, and only its release clicks.
+void GlossButton::UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
+{
+    if (!m_Enabled || KeyCode != kKeyEnter)
+        return;
+    std::int16_t button = kLeftButton;
+    std::int16_t shift = 0;
+    float x = 0;
+    float y = 0;
+    UserControl_MouseDown(button, shift, x, y);
+}
+
+void GlossButton::UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
+{
+    if (!m_Enabled || KeyCode != kKeyEnter)
+        return;
+    std::int16_t button = kLeftButton;
+    std::int16_t shift = 0;
+    float x = 0;
+    float y = 0;
+    UserControl_MouseUp(button, shift, x, y);
+    emit Click();
+}
+
+void GlossButton::UserControl_Click()
+{
+    if (m_Enabled)
+        emit Click();
+}
+
+void GlossButton::UserControl_DblClick()
+{
+    if (!m_Enabled)
+        return;
+    requestRedraw(StatePressed);
+    emit DblClick();
+}
+
+void GlossButton::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    if (!m_Enabled)
+        return;
+    m_HasFocus = true;
+    requestRedraw(StatePressed);
+    emit MouseDown(Button, Shift, X, Y);
+}
+
+void GlossButton::UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    if (!m_Enabled)
+        return;
+    emit MouseMove(Button, Shift, X, Y);
+    // Dragging off with the left button alone drops the hover look at once; the arguments are read
+    // after the event, as the container's handler may have changed them. The edge counts as inside.
+    const float width = static_cast<float>(this->width());
+    const float height = static_cast<float>(this->height());
+    if (Button == kLeftButton && (X < 0 || X > width || Y < 0 || Y > height)) {
+        m_MouseOver = false;
+        requestRedraw(StateNormal);
+    }
+}
+
+void GlossButton::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    if (!m_Enabled)
+        return;
+    if (!m_Checked) {
+        if (m_MouseOver)
+            requestRedraw(StateHover);
+        else if (m_HasFocus)
+            requestRedraw(StateFocused);
+    }
+    emit MouseUp(Button, Shift, X, Y);
+}
+
+void GlossButton::UserControl_EnterFocus()
+{
+    m_HasFocus = true;
+    if (m_Enabled && !m_Checked && !m_MouseOver)
+        requestRedraw(StateFocused);
+}
+
+void GlossButton::UserControl_ExitFocus()
+{
+    m_HasFocus = false;
+    if (m_Enabled && !m_Checked)
+        requestRedraw(StateNormal);
+}
+
+void GlossButton::UserControl_Resize()
+{
+    requestShape();
+    requestRedraw(StateNormal);
+}
+
+void GlossButton::UserControl_Show()
+{
+    requestShape();
+    requestRedraw(StateNormal);
+}
+
+// How this host reports input:
+// - MouseDown and MouseUp carry the one button that changed, MouseMove every button held down;
+//   buttons other than left, right and middle are not reported.
+// - A click is a left press on the control followed by the left release over the control (inside its
+//   rectangle and, when it has one, its window shape). It is reported after that release's MouseUp.
+// - A second left press within the double-click time is reported as DblClick instead of MouseDown,
+//   and its release clicks no more: a double click gives MouseDown, MouseUp, Click, DblClick, MouseUp.
+//   A double click of another button is reported as a plain press.
+// - Focus entering and leaving are reported as Qt moves the keyboard focus, window activation
+//   included; on a press that gives the control the focus, focus enters before MouseDown.
+// - Key repeats arrive as key downs only; Tab keeps moving the focus and is not reported.
+bool GlossButton::translateInput(QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton)
-            m_PressedInside = true;
+        std::int16_t button = platform::mouseButtonMask(me->button());
+        if (button == 0)
+            return true;
+        const bool leftDoubleClick = e->type() == QEvent::MouseButtonDblClick && button == kLeftButton;
+        if (button == kLeftButton)
+            m_LeftPressPending = !leftDoubleClick;
+        if (leftDoubleClick) {
+            UserControl_DblClick();
+            return true;
+        }
+        std::int16_t shift = platform::shiftKeyMask(me->modifiers());
+        float x = static_cast<float>(me->position().x());
+        float y = static_cast<float>(me->position().y());
+        UserControl_MouseDown(button, shift, x, y);
         return true;
     }
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(e);
-        const bool click = me->button() == Qt::LeftButton && m_PressedInside && rect().contains(me->position().toPoint());
-        m_PressedInside = false;
-        if (click && m_Enabled)
-            emit Click();
+        std::int16_t button = platform::mouseButtonMask(me->button());
+        if (button == 0)
+            return true;
+        const QPoint at(qFloor(me->position().x()), qFloor(me->position().y()));
+        const QRegion shape = mask();
+        const bool over = rect().contains(at) && (shape.isEmpty() || shape.contains(at));
+        const bool clicks = button == kLeftButton && m_LeftPressPending && over;
+        if (button == kLeftButton)
+            m_LeftPressPending = false;
+        std::int16_t shift = platform::shiftKeyMask(me->modifiers());
+        float x = static_cast<float>(me->position().x());
+        float y = static_cast<float>(me->position().y());
+        UserControl_MouseUp(button, shift, x, y);
+        if (clicks)
+            UserControl_Click();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        std::int16_t button = platform::mouseButtonMask(me->buttons());
+        std::int16_t shift = platform::shiftKeyMask(me->modifiers());
+        float x = static_cast<float>(me->position().x());
+        float y = static_cast<float>(me->position().y());
+        UserControl_MouseMove(button, shift, x, y);
+        return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            return false;
+        if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
+            return true;
+        std::int16_t keyCode = platform::virtualKeyCode(ke->key());
+        std::int16_t shift = platform::shiftKeyMask(ke->modifiers());
+        if (e->type() == QEvent::KeyPress)
+            UserControl_KeyDown(keyCode, shift);
+        else
+            UserControl_KeyUp(keyCode, shift);
         return true;
     }
     default:
-        return QWidget::event(e);
+        return false;
     }
+}
+
+bool GlossButton::event(QEvent* e)
+{
+    // Qt events must not carry exceptions: a failure of a handler (a container's event handler that
+    // threw, say) goes to the host's handling of unhandled errors.
+    const auto guarded = [this](auto&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            m_Host.unhandledError(*this, QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            m_Host.unhandledError(*this, QStringLiteral("unknown error"));
+        }
+    };
+
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The widget's own handling first, so that the persistent image has its new size before the
+        // notification repaints it.
+        const bool handled = QWidget::event(e);
+        guarded([&] {
+            switch (e->type()) {
+            case QEvent::Resize: UserControl_Resize(); break;
+            case QEvent::Show: UserControl_Show(); break;
+            case QEvent::FocusIn: UserControl_EnterFocus(); break;
+            default: UserControl_ExitFocus(); break;
+            }
+        });
+        return handled;
+    }
+    default:
+        break;
+    }
+
+    // Only our own input can throw, so an event whose handler failed was ours.
+    bool ours = true;
+    guarded([&] { ours = translateInput(e); });
+    if (!ours)
+        return QWidget::event(e);
+    e->accept();
+    return true;
 }
 
 } // namespace controls

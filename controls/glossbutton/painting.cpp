@@ -30,6 +30,22 @@ std::optional<OleColor> GlossButton::containerBackColour() const
     }
 }
 
+std::optional<OleColor> GlossButton::faceColour(std::int32_t State) const
+{
+    switch (State) {
+    case StateNormal:
+    case StateFocused:
+        return m_ColorButtonUp;
+    case StateHover:
+        return m_ColorButtonHover;
+    case StatePressed:
+    case StateChecked:
+        return m_ColorButtonDown;
+    default:
+        return std::nullopt;
+    }
+}
+
 void GlossButton::Redraw(std::int32_t& State)
 {
     if (m_Checked)

@@ -16,6 +16,8 @@ const QString kClassName = QStringLiteral("GlossButton");
 
 void GlossButton::UserControl_InitProperties()
 {
+    // Stock colours and Enabled only for a button placed on a form being designed; one created while
+    // the container runs starts disabled and black until the program sets it up.
     const bool userMode = m_Host.ambientUserMode();
     if (!userMode) {
         m_ColorButtonUp = kStockUp;
@@ -30,7 +32,6 @@ void GlossButton::UserControl_InitProperties()
 
 void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
 {
-    using platform::PropertyValue;
     PropBag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, true);
     PropBag.WriteProperty(QStringLiteral("Font"), Font(), m_Host.ambientFont());
     PropBag.WriteProperty(QStringLiteral("Caption"), m_Caption, kClassName);
@@ -56,7 +57,7 @@ void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBa
 {
     using namespace platform;
     m_Enabled = toBoolean(PropBag.ReadProperty(QStringLiteral("Enabled"), true));
-    QWidget::setFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), m_Host.ambientFont())));
+    setSurfaceFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), m_Host.ambientFont())));
     m_Caption = toText(PropBag.ReadProperty(QStringLiteral("Caption"), kClassName));
     m_CaptionHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("CaptionHighLite"), false));
     m_CaptionHighLiteColor = toColour(PropBag.ReadProperty(QStringLiteral("CaptionHighLiteColor"), kHighLiteDefault));
@@ -75,13 +76,13 @@ void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBa
     m_DisplayHand = toBoolean(PropBag.ReadProperty(QStringLiteral("DisplayHand"), false));
     m_ColorScheme = toLong(PropBag.ReadProperty(QStringLiteral("ColorScheme"), std::int32_t{0}));
 
+    // The custom pointer (99) is a hand; the pointer follows DisplayHand only here.
     m_MousePointer = m_DisplayHand ? 99 : 1;
     setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_SurfaceForeColor = m_ForeColor;
-    if (m_Host.ambientUserMode()) {
-        // Hover tracking starts here once the window-message layer is in place.
-        m_TrackMouse = true;
-    }
+    // Hover needs the window hook, which is never installed on a form being designed.
+    if (m_Host.ambientUserMode())
+        startMouseTracking();
     m_Initialized = true;
 }
 

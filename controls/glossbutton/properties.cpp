@@ -34,6 +34,7 @@ void GlossButton::setDisplayHand(bool newValue)
 
 bool GlossButton::Enabled()
 {
+    // Reading the flag also shows the persistent image again; like the setter it never fails.
     try {
         update();
     } catch (...) {
@@ -46,8 +47,7 @@ void GlossButton::setEnabled(bool bEnabled)
     try {
         m_Enabled = bEnabled;
         notify(QStringLiteral("Enabled"));
-        std::int32_t state = StateNormal;
-        Redraw(state);
+        requestRedraw(StateNormal);
     } catch (...) {
         // Enabled swallows every failure of its own steps.
     }
@@ -69,8 +69,7 @@ void GlossButton::setColorScheme(std::int32_t newValue)
     }
     m_ColorScheme = newValue;
     notify(QStringLiteral("m_ColorScheme"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 std::int32_t GlossButton::BorderBrightness() const
@@ -82,8 +81,7 @@ void GlossButton::setBorderBrightness(std::int32_t newValue)
 {
     m_BorderBrightness = Clamp(newValue, -100, 100);
     notify(QStringLiteral("m_BorderBrightness"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 bool GlossButton::IconHighLite() const
@@ -139,8 +137,7 @@ void GlossButton::setFaceColour(OleColor& member, OleColor value, const QString&
         notify(QStringLiteral("m_ColorScheme"));
     }
     notify(notifiedName);
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 OleColor GlossButton::ColorBright() const
@@ -193,8 +190,7 @@ void GlossButton::setForeColor(OleColor NewForeColor)
     m_ForeColor = NewForeColor;
     m_SurfaceForeColor = NewForeColor;
     notify(QStringLiteral("ForeColor"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 platform::PictureRef GlossButton::Picture() const
@@ -206,8 +202,7 @@ void GlossButton::setPicture(platform::PictureRef Value)
 {
     m_Picture = std::move(Value);
     notify(QStringLiteral("Picture"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 bool GlossButton::Checked() const
@@ -218,8 +213,7 @@ bool GlossButton::Checked() const
 void GlossButton::setChecked(bool Value)
 {
     m_Checked = Value;
-    std::int32_t state = Value ? StateChecked : (m_MouseOver ? StateHover : StateNormal);
-    Redraw(state);
+    requestRedraw(Value ? StateChecked : (m_MouseOver ? StateHover : StateNormal));
     notify(QStringLiteral("Checked"));
 }
 
@@ -234,9 +228,8 @@ void GlossButton::setStyle(std::int32_t eVal)
         return;
     m_Style = eVal;
     notify(QStringLiteral("Style"));
-    ApplyShape();
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestShape();
+    requestRedraw(StateNormal);
 }
 
 std::int32_t GlossButton::PictureAlignment() const
@@ -250,8 +243,7 @@ void GlossButton::setPictureAlignment(std::int32_t eVal)
         return;
     m_PictureAlignment = eVal;
     notify(QStringLiteral("PictureAlignment"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 QString GlossButton::Caption() const
@@ -263,8 +255,7 @@ void GlossButton::setCaption(const QString& New_Caption)
 {
     m_Caption = New_Caption;
     notify(QStringLiteral("Caption"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
 }
 
 QFont GlossButton::Font() const
@@ -274,10 +265,18 @@ QFont GlossButton::Font() const
 
 void GlossButton::setFont(const QFont& NewFont)
 {
-    QWidget::setFont(NewFont);
+    setSurfaceFont(NewFont);
     notify(QStringLiteral("Font"));
-    std::int32_t state = StateNormal;
-    Redraw(state);
+    requestRedraw(StateNormal);
+}
+
+void GlossButton::setSurfaceFont(const QFont& font)
+{
+    // A font given with only family and size would otherwise take its weight from the container
+    // (the main window's frame is bold): the control's font is exactly the one it was given.
+    QFont whole = font;
+    whole.setResolveMask(QFont::AllPropertiesResolved);
+    QWidget::setFont(whole);
 }
 
 } // namespace controls

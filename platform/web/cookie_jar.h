@@ -1,7 +1,7 @@
 #pragma once
-// The cookies the panes' profile holds, kept so that the page fetcher can send the matching ones.
+// The cookies the panes' profile holds, mirrored so that the page fetcher can send the matching ones.
+#include <QByteArray>
 #include <QNetworkCookie>
-#include <QString>
 #include <QUrl>
 
 #include <vector>
@@ -14,12 +14,14 @@ public:
     void add(const QNetworkCookie& cookie, const QUrl& origin = {});
     void remove(const QNetworkCookie& cookie, const QUrl& origin = {});
     void clear();
+    std::size_t size() const { return m_cookies.size(); }
 
-    // The value of a Cookie header for a request to this address: the cookies whose domain, path,
-    // secure flag and expiry match, longest path first. Empty when none match.
-    QByteArray cookieHeaderFor(const QUrl& url) const;
+    // Every cookie as a line of the Netscape cookie-file format, which the fetcher hands to its HTTP
+    // client so that domain, path, secure flag and expiry are matched for every request it makes.
+    std::vector<QByteArray> netscapeLines() const;
 
 private:
+    static QNetworkCookie normalised(QNetworkCookie cookie, const QUrl& origin);
     std::vector<QNetworkCookie> m_cookies;
 };
 

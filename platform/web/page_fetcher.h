@@ -1,5 +1,6 @@
 #pragma once
 // The page fetcher: a blocking HTTP GET that sees a page as the browser panes see it.
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -34,10 +35,12 @@ struct FetchResult {
     bool ok() const { return outcome == Outcome::Ok; }
 };
 
-class PageFetcher {
+// A QObject so that a window can hold it by name like its other controls.
+class PageFetcher : public QObject {
+    Q_OBJECT
 public:
     // Cookies come from the panes' profile; the User-Agent is the panes' own.
-    PageFetcher(const CookieJar& cookies, QString userAgent, FetchLimits limits = {});
+    PageFetcher(const CookieJar& cookies, QString userAgent, FetchLimits limits = {}, QObject* parent = nullptr);
 
     // Returns when the transfer has ended: follows redirects, sends the matching cookies, decodes the
     // body by its charset (the Content-Type header, then a <meta> of the page, else UTF-8).

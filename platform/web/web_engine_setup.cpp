@@ -1,5 +1,7 @@
 #include "platform/web/web_engine_setup.h"
 
+#include "platform/web/about_scheme.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -11,6 +13,7 @@ namespace platform::web {
 void prepareWebEngine()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    registerAboutScheme();
     // The engine refuses to start its sandbox as root; CI and containers run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

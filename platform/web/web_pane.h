@@ -1,6 +1,7 @@
 #pragma once
 // A browser pane: a QWebEngineView on the one shared profile, with the operations the program uses.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -53,6 +54,8 @@ public:
                   std::function<void(const QString& json)> callback);
 
     QWebEngineView* view() const;
+    // Whether a navigation is under way (started and not yet finished).
+    bool isLoading() const;
 
 signals:
     // A navigation has committed in the pane (its address is the one now shown).
@@ -60,11 +63,21 @@ signals:
     // The document of a navigation has finished loading (successfully or not).
     void DocumentComplete(const QString& address);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void onLoadFinished(bool ok);
+    void writeNow(const QString& html);
+    static QString scriptCall(const QString& functionSource, const QStringList& arguments);
     void runSteps(const QString& functionSource, const QStringList& arguments);
 
     QWebEngineView* m_view = nullptr;
     PanePage* m_page = nullptr;
+    QUrl m_aboutUrl;             // where this pane's "about:" documents are served from
+    QString m_aboutAddress;      // the "about:" address last navigated to, reported as the location
+    bool m_loading = false;
+    QStringList m_pendingWrites; // writes waiting for the document being loaded
 };
 
 } // namespace platform::web

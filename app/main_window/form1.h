@@ -1,0 +1,135 @@
+#pragma once
+// Form1, the program's only window: the request pane, the command column, the hidden working panes,
+// three timers and a menu bar with two links. Its event handlers live in files named after their job.
+#include "app/main_window/settings.h"
+#include "platform/control_host.h"
+
+#include <QMainWindow>
+
+#include <chrono>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace controls {
+class GlossButton;
+}
+namespace platform::web {
+class PageFetcher;
+class WebPane;
+}
+
+namespace app {
+
+class ListBox;
+class RequestRun;
+class RunWorld;
+class TextBuffer;
+
+// The intervals of the three timers. The program uses the fixed ones; tests may shorten them.
+struct TimerIntervals {
+    std::chrono::milliseconds harvest{2000};
+    std::chrono::milliseconds check{1500};
+    std::chrono::milliseconds advance{1000};
+};
+
+class Form1 : public QMainWindow, public platform::ControlHost {
+    Q_OBJECT
+    friend class Form1RunWorld;
+
+public:
+    // The program's caption, also the caption of the end message box.
+    static const QString kTitle;
+    static const QString kWelcomePage; // without the blog address and closing tags
+
+    explicit Form1(Settings settings, TimerIntervals intervals = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const Settings& settings() const { return m_settings; }
+    QString welcomePage() const;
+
+    // ---- Controls, by their design names ----------------------------------------------------
+    QFrame* Picture2 = nullptr;
+    platform::web::WebPane* w2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    controls::GlossButton* Command1 = nullptr;
+    QLabel* Label3 = nullptr;
+    controls::GlossButton* GlossButton1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    ListBox* List1 = nullptr;
+    platform::web::WebPane* ad1 = nullptr;
+    QWidget* ee1 = nullptr; // the banner control, or nothing when it could not be created
+    QLabel* Label2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QFrame* Picture1 = nullptr;
+    TextBuffer* r1 = nullptr;
+    platform::web::PageFetcher* Inet1 = nullptr;
+    platform::web::WebPane* w1 = nullptr;
+    QAction* FFC = nullptr;
+    QAction* Blog = nullptr;
+
+    // ---- Event handlers ---------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate();
+
+    // Fetch-list command and harvest pass.
+    void Command1_Click();
+    void Timer1_Timer();
+
+    // Request run.
+    void List1_Click();
+    void w2_DocumentComplete();
+    void GlossButton1_Click();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    RequestRun& requestRun() { return *m_run; }
+
+    // Links and advertising.
+    void advertisingStartUpFirst();
+    void advertisingStartUpRest();
+    void FFC_Click();
+    void Blog_Click();
+    void ee1_Click();
+    void ad1_NavigateComplete2();
+
+    // ---- Host services for the two buttons ---------------------------------------------------
+    bool ambientUserMode() const override;
+    QFont ambientFont() const override;
+    QString extenderName(const QWidget& control) const override;
+    void propertyChanged(QWidget& control, const QString& name) override;
+    std::optional<platform::OleColor> containerBackColor(const QWidget& control) const override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void createControls(const TimerIntervals& intervals);
+    void createMenu();
+    void loadButtons();
+    void createBanner();
+    std::unique_ptr<RunWorld> makeRunWorld();
+
+    void openSelectedMember();
+
+    Settings m_settings;
+    // Whether w2's document holds the request form, as looked at when it completed; counted by
+    // document so that a late answer about an earlier one is dropped.
+    int m_w2Document = 0;
+    QString m_requestFormAddress; // the address the answer is about
+    bool m_requestFormFound = false;
+    bool m_requestFormKnown = false;
+    std::unique_ptr<RunWorld> m_runWorld;
+    std::unique_ptr<RequestRun> m_run;
+    bool m_activated = false;
+};
+
+} // namespace app

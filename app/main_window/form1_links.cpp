@@ -1,0 +1,120 @@
+// Links to the club, the blog and the advertiser, and the advertising area.
+#include "app/links/advertising_draw.h"
+#include "app/links/link_addresses.h"
+#include "app/main_window/form1.h"
+#include "app/main_window/swallow.h"
+#include "app/main_window/twips.h"
+#include "banner/tavoline_ids.h"
+#include "platform/components/component_loader.h"
+#include "platform/url_opener.h"
+#include "platform/web/web_pane.h"
+
+#include <QGroupBox>
+#include <QUrl>
+
+#include <functional>
+
+namespace app {
+namespace {
+
+// The banner is bound late, by name: this relay gives its Click signal a slot to connect to.
+class BannerClickRelay : public QObject {
+    Q_OBJECT
+public:
+    BannerClickRelay(QObject* parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
+
+public slots:
+    void click() { m_onClick(); }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+bool offersBannerMembers(const QWidget& control)
+{
+    const QMetaObject* meta = control.metaObject();
+    const QByteArray setter = QByteArray(tavoline::kGifFilePathSetter) + "(QString)";
+    return meta->indexOfMethod(setter.constData()) >= 0
+        && meta->indexOfSignal(tavoline::kClickSignature) >= 0;
+}
+
+// Opens an address in the system's own browser; a failure opens nothing and is not reported.
+void openLink(const QString& address)
+{
+    platform::openInSystemBrowser(QUrl(address));
+}
+
+} // namespace
+
+void Form1::createBanner()
+{
+    platform::components::ControlCreation created = platform::components::createControl(
+        QLatin1String(tavoline::kClassId), QLatin1String(tavoline::kInterfaceId), Frame1);
+    if (created.control && !offersBannerMembers(*created.control)) {
+        delete created.control;
+        created = {nullptr, QStringLiteral("the control registered as %1 lacks GifFilePath or Click").arg(QLatin1String(tavoline::kProgId))};
+    }
+    if (!created.control) {
+        qWarning("sorivan: the banner cannot be shown, the advertising page takes its place: %s\n"
+                 "  (after building, register it with: regcomponent <path to libtavoline.so>)",
+                 qPrintable(created.error));
+        return;
+    }
+    ee1 = created.control;
+    ee1->setObjectName(QStringLiteral("ee1"));
+    ee1->setGeometry(twipsRect(1800, 1800, 1800, 3600)); // over ad1 when both stay visible
+    auto* relay = new BannerClickRelay(this, [this] { ee1_Click(); });
+    connect(ee1, SIGNAL(Click()), relay, SLOT(click()));
+}
+
+void Form1::advertisingStartUpFirst()
+{
+    // The banner was created with the window; when that failed, its place is the advertising pane's.
+    if (!ee1)
+        return;
+    QMetaObject::invokeMethod(ee1, tavoline::kGifFilePathSetter, Qt::DirectConnection,
+                              Q_ARG(QString, m_settings.bannerImageUrl));
+}
+
+void Form1::advertisingStartUpRest()
+{
+    swallowFailure([&] { ad1->Navigate2(m_settings.adPageUrl); });
+    links::AdvertisingRandom random;
+    random.reseedFromClock();
+    const links::AdvertisingVisibility visibility = links::visibilityForDraw(links::advertisingDraw(random.next()));
+    // Without a banner the advertising pane stays, whatever the draw.
+    if (!ee1)
+        return;
+    if (visibility.banner)
+        ee1->setVisible(*visibility.banner);
+    if (visibility.pane)
+        ad1->setVisible(*visibility.pane);
+}
+
+void Form1::FFC_Click()
+{
+    openLink(links::clubHomeLink(m_settings));
+}
+
+void Form1::Blog_Click()
+{
+    openLink(links::blogLink(m_settings));
+}
+
+void Form1::ee1_Click()
+{
+    // The banner raises Click by itself once when its page loads while it has never been shown: that
+    // happens only when the draw hid it, and a hidden banner opens nothing.
+    if (ee1 && !ee1->isHidden())
+        openLink(links::bannerLandingLink(m_settings));
+}
+
+void Form1::ad1_NavigateComplete2()
+{
+    swallowFailure([&] { ad1->setBodyScroll(QStringLiteral("no")); });
+    swallowFailure([&] { ad1->setBodyStyleBorder(0); });
+}
+
+} // namespace app
+
+#include "form1_links.moc"

@@ -1,0 +1,101 @@
+// The four exports of the Tavoline library: its class object, whether it can be unloaded, and its
+// own registration in the component registry. Everything else in the library is hidden.
+#include "banner/tavoline.h"
+#include "banner/tavoline_ids.h"
+#include "platform/components/component_abi.h"
+#include "platform/components/component_registry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <atomic>
+
+#include <dlfcn.h>
+
+#define TAVOLINE_EXPORT extern "C" __attribute__((visibility("default")))
+
+using platform::components::ClassFactory;
+using platform::components::ClassRegistration;
+using platform::components::HResult;
+
+namespace {
+
+std::atomic<int> liveControls{0};
+
+class TavolineFactory final : public ClassFactory {
+public:
+    QWidget* createInstance(QWidget* container, const char* interfaceId) override
+    {
+        if (!platform::components::sameGuid(interfaceId, tavoline::kInterfaceId))
+            return nullptr;
+        auto* control = new tavoline::Tavoline(container);
+        ++liveControls;
+        QObject::connect(control, &QObject::destroyed, [] { --liveControls; });
+        return control;
+    }
+};
+
+TavolineFactory factory;
+
+// The file this library was loaded from: the path that the registry must point at.
+QString libraryPath()
+{
+    Dl_info info{};
+    if (dladdr(&factory, &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+}
+
+ClassRegistration registration()
+{
+    ClassRegistration r;
+    r.classId = QLatin1String(tavoline::kClassId);
+    r.progId = QLatin1String(tavoline::kProgId);
+    r.typeLibId = QLatin1String(tavoline::kTypeLibId);
+    r.typeLibName = QLatin1String(tavoline::kTypeLibName);
+    r.version = QLatin1String(tavoline::kVersion);
+    r.libraryPath = libraryPath();
+    r.toolboxBitmapId = tavoline::kToolboxBitmapId;
+    return r;
+}
+
+} // namespace
+
+TAVOLINE_EXPORT HResult DllGetClassObject(const char* classId, const char* interfaceId, void** object)
+{
+    if (!object)
+        return platform::components::kPointer;
+    *object = nullptr;
+    if (!platform::components::sameGuid(classId, tavoline::kClassId))
+        return platform::components::kClassNotAvailable;
+    if (!platform::components::sameGuid(interfaceId, platform::components::kClassFactoryInterfaceId))
+        return platform::components::kNoInterface;
+    *object = static_cast<ClassFactory*>(&factory);
+    return platform::components::kOk;
+}
+
+TAVOLINE_EXPORT HResult DllCanUnloadNow()
+{
+    return liveControls.load() == 0 ? platform::components::kOk : platform::components::kFalse;
+}
+
+TAVOLINE_EXPORT HResult DllRegisterServer()
+{
+    QString error;
+    if (!platform::components::ComponentRegistry().add(registration(), &error)) {
+        qWarning("Tavoline: %s", qPrintable(error));
+        return platform::components::kRegisterClassFailed;
+    }
+    return platform::components::kOk;
+}
+
+TAVOLINE_EXPORT HResult DllUnregisterServer()
+{
+    QString error;
+    if (!platform::components::ComponentRegistry().remove(registration(), &error)) {
+        qWarning("Tavoline: %s", qPrintable(error));
+        return platform::components::kRegisterClassFailed;
+    }
+    return platform::components::kOk;
+}

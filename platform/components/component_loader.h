@@ -1,0 +1,30 @@
+#pragma once
+// Opening hostable control libraries: making a control by its class identifier, and calling a
+// library's own registration exports as an installer does.
+#include "platform/components/component_registry.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace platform::components {
+
+struct ControlCreation {
+    QWidget* control = nullptr; // a child of the container, or null
+    QString error;              // why there is no control
+};
+
+// Makes the control of classId, offering interfaceId, as a child of container: looks the class up in
+// the registry, opens its library and asks the library's class object for an instance.
+// A class that is not registered, a library that is missing or moved, or a file that is not such a
+// library gives an error text and no control.
+ControlCreation createControl(const QString& classId, const QString& interfaceId, QWidget* container,
+                              const ComponentRegistry& registry = ComponentRegistry());
+
+enum class RegistrationAction { Register, Unregister };
+
+// Opens the library and calls its DllRegisterServer (or DllUnregisterServer); false with an error text
+// when the library cannot be opened, lacks the export, or the export reports a failure.
+bool runRegistrationExport(const QString& libraryPath, RegistrationAction action, QString* error = nullptr);
+
+} // namespace platform::components

@@ -1,0 +1,12 @@
+#pragma once
+// The design asks for fonts of another system ("굴림", "Tahoma"); they resolve to installed fonts
+// that show Korean.
+#include <QString>
+
+namespace platform {
+
+// Registers the substitutions once; later calls do nothing. Returns the family chosen for Korean text
+// ("" when no installed font shows Korean).
+QString installFontSubstitutions();
+
+} // namespace platform

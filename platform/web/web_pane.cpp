@@ -1,0 +1,239 @@
+#include "platform/web/web_pane.h"
+
+#include "platform/web/about_scheme.h"
+#include "platform/web/browser_profile.h"
+#include "platform/web/js_literal.h"
+
+#include <QAuthenticator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace platform::web {
+
+// The pane's page: swallows the page's own dialogs while Silent.
+class PanePage : public QWebEnginePage {
+public:
+    PanePage(QWebEngineProfile* profile, QObject* parent)
+        : QWebEnginePage(profile, parent)
+    {
+        connect(this, &QWebEnginePage::authenticationRequired, this, [this](const QUrl&, QAuthenticator* auth) {
+            if (silent)
+                *auth = QAuthenticator(); // cancels the request instead of asking
+        });
+    }
+
+    bool silent = false;
+
+protected:
+    void javaScriptAlert(const QUrl& origin, const QString& msg) override
+    {
+        if (!silent)
+            QWebEnginePage::javaScriptAlert(origin, msg);
+    }
+
+    bool javaScriptConfirm(const QUrl& origin, const QString& msg) override
+    {
+        // A swallowed box counts as cancelled.
+        return silent ? false : QWebEnginePage::javaScriptConfirm(origin, msg);
+    }
+
+    bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue, QString* result) override
+    {
+        return silent ? false : QWebEnginePage::javaScriptPrompt(origin, msg, defaultValue, result);
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    {
+        // Page messages are the page's business; they are neither shown nor logged.
+    }
+};
+
+WebPane::WebPane(QWidget* parent)
+    : QWidget(parent)
+    , m_view(new QWebEngineView(this))
+    , m_page(new PanePage(sharedProfile(), this))
+{
+    m_view->setPage(m_page);
+    m_view->setGeometry(rect());
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &WebPane::onLoadFinished);
+}
+
+WebPane::~WebPane()
+{
+    // The page must go before the view that shows it.
+    m_view->setPage(nullptr);
+    delete m_page;
+    if (!m_aboutUrl.isEmpty())
+        forgetAboutDocument(m_aboutUrl);
+}
+
+void WebPane::resizeEvent(QResizeEvent* e)
+{
+    m_view->setGeometry(QRect(QPoint(0, 0), e->size()));
+    QWidget::resizeEvent(e);
+}
+
+void WebPane::Navigate(const QString& address)
+{
+    // A write waiting for the blank document is moot once the pane goes elsewhere.
+    m_pendingWrites.clear();
+    m_loading = true;
+    if (address.startsWith(u"about:", Qt::CaseInsensitive) && address.compare(u"about:blank", Qt::CaseInsensitive) != 0) {
+        if (m_aboutUrl.isEmpty())
+            m_aboutUrl = newAboutAddress();
+        m_aboutAddress = address;
+        setAboutDocument(m_aboutUrl, address.mid(6));
+        m_page->setUrl(m_aboutUrl);
+        return;
+    }
+    m_page->setUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void WebPane::Navigate2(const QString& address)
+{
+    Navigate(address);
+}
+
+QString WebPane::LocationURL() const
+{
+    const QUrl url = m_page->url();
+    if (isAboutAddress(url))
+        return m_aboutAddress;
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void WebPane::setSilent(bool silent)
+{
+    m_page->silent = silent;
+}
+
+bool WebPane::Silent() const
+{
+    return m_page->silent;
+}
+
+bool WebPane::isLoading() const
+{
+    return m_loading;
+}
+
+void WebPane::onLoadFinished(bool ok)
+{
+    m_loading = false;
+    // A write asked for while the blank document was still loading goes to that document now.
+    for (const QString& html : std::exchange(m_pendingWrites, {}))
+        writeNow(html);
+    const QString address = LocationURL();
+    if (ok)
+        emit NavigateComplete2(address);
+    emit DocumentComplete(address);
+}
+
+void WebPane::documentWrite(const QString& html)
+{
+    if (m_loading) {
+        m_pendingWrites << html;
+        return;
+    }
+    writeNow(html);
+}
+
+void WebPane::writeNow(const QString& html)
+{
+    runSteps(QStringLiteral("function (html) { document.open(); document.write(html); document.close(); }"), {html});
+}
+
+void WebPane::setFormFieldValue(const QString& formName, const QString& fieldName, const QString& value)
+{
+    runSteps(QStringLiteral(
+                 "function (formName, fieldName, value) {"
+                 "  var form = document.forms.namedItem(formName) || document.getElementsByName(formName)[0]"
+                 "             || document.getElementById(formName);"
+                 "  var field = form.elements ? form.elements.namedItem(fieldName) : null;"
+                 "  if (!field) field = form.querySelector('[name=\"' + CSS.escape(fieldName) + '\"]');"
+                 "  field.value = value;"
+                 "}"),
+             {formName, fieldName, value});
+}
+
+void WebPane::submitForm(const QString& formName)
+{
+    // The prototype's submit, since a field named "submit" would hide the form's own method.
+    runSteps(QStringLiteral(
+                 "function (formName) {"
+                 "  var form = document.forms.namedItem(formName) || document.getElementsByName(formName)[0];"
+                 "  HTMLFormElement.prototype.submit.call(form);"
+                 "}"),
+             {formName});
+}
+
+void WebPane::setBodyScroll(const QString& value)
+{
+    runSteps(QStringLiteral(
+                 "function (value) {"
+                 "  var body = document.body;"
+                 "  body.setAttribute('scroll', value);"
+                 "  var hidden = value.toLowerCase() === 'no';"
+                 "  body.style.overflow = hidden ? 'hidden' : '';"
+                 "  document.documentElement.style.overflow = hidden ? 'hidden' : '';"
+                 "}"),
+             {value});
+}
+
+void WebPane::setBodyStyleBorder(int value)
+{
+    runSteps(QStringLiteral("function (value) { document.body.style.border = Number(value); }"), {QString::number(value)});
+}
+
+QString WebPane::scriptCall(const QString& functionSource, const QStringList& arguments)
+{
+    QStringList literals;
+    literals.reserve(arguments.size());
+    for (const QString& a : arguments)
+        literals << jsStringLiteral(a);
+    return QStringLiteral("(") + functionSource + QStringLiteral(")(") + literals.join(u',') + QStringLiteral(")");
+}
+
+void WebPane::runSteps(const QString& functionSource, const QStringList& arguments)
+{
+    // A failing step leaves the page as it was: the exception stays inside the script.
+    const QString script = QStringLiteral("(function () { try { ") + scriptCall(functionSource, arguments)
+        + QStringLiteral("; } catch (e) {} })();");
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+}
+
+void WebPane::evaluate(const QString& functionSource, const QStringList& arguments, std::function<void(const QString&)> callback)
+{
+    const QString script = QStringLiteral("(function () { try { return ") + scriptCall(functionSource, arguments)
+        + QStringLiteral("; } catch (e) { return undefined; } })();");
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [callback = std::move(callback)](const QVariant& v) {
+        if (!callback)
+            return;
+        if (!v.isValid()) {
+            callback(QString());
+            return;
+        }
+        const QJsonValue json = QJsonValue::fromVariant(v);
+        if (json.isObject() || json.isArray())
+            callback(QString::fromUtf8(json.isObject() ? QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)
+                                                       : QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)));
+        else
+            callback(QString::fromUtf8(QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    });
+}
+
+QWebEngineView* WebPane::view() const
+{
+    return m_view;
+}
+
+} // namespace platform::web

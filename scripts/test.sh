@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds everything and runs every test; then builds the tests that need
+# no browser with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORIVAN_SITE=demo
+(cd build && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORIVAN_SANITIZE=ON -DSORIVAN_WITH_BROWSER=OFF \
+  -DSORIVAN_BUILD_BENCH=OFF
+(cd build-sanitize && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+
+echo "test: every test passed"

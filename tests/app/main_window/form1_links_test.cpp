@@ -1,0 +1,155 @@
+// The links and the advertising area of the main window, with the real banner library registered
+// (or not) in the test's own data directory.
+#include "app/main_window/form1.h"
+#include "platform/components/component_loader.h"
+#include "platform/web/web_pane.h"
+#include "tests/support/browser_pane_helpers.h"
+#include "tests/support/recorders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Form1;
+using platform::components::RegistrationAction;
+using testing_support::evaluateNow;
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void setBannerRegistered(bool registered)
+{
+    QString error;
+    ASSERT_TRUE(platform::components::runRegistrationExport(
+        QStringLiteral(TAVOLINE_LIBRARY), registered ? RegistrationAction::Register : RegistrationAction::Unregister, &error))
+        << error.toStdString();
+}
+
+std::vector<QString> addresses(const testing_support::UrlOpenerRecorder& recorder)
+{
+    std::vector<QString> list;
+    for (const QUrl& url : recorder.opened)
+        list.push_back(url.toString());
+    return list;
+}
+
+TEST(Form1Links, EachLinkOpensItsAddressAndOnlyAVisibleBannerOpensTheLandingPage)
+{
+    setBannerRegistered(true);
+    testing_support::UrlOpenerRecorder opener;
+    const app::Settings settings = app::Settings::forLocalClub(closedPort());
+    Form1 form(settings);
+    ASSERT_NE(form.ee1, nullptr);
+    EXPECT_EQ(form.ee1->parentWidget(), form.Frame1);
+    EXPECT_EQ(form.ee1->geometry(), form.ad1->geometry());
+
+    form.FFC->trigger();
+    form.Blog->trigger();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.ee1, "Click"));
+    form.ee1->setVisible(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.ee1, "Click"));
+    EXPECT_EQ(addresses(opener), (std::vector<QString>{settings.clubHomeAddress(), settings.blogUrl + QStringLiteral("/"),
+                                                       settings.adLandingUrl}));
+}
+
+TEST(Form1Links, BannerHiddenByTheDrawLoadsItsImageAndOpensNothingByItself)
+{
+    setBannerRegistered(true);
+    testing_support::UrlOpenerRecorder opener;
+    Form1 form(app::Settings::forLocalClub(closedPort()));
+    ASSERT_NE(form.ee1, nullptr);
+    QSignalSpy clicks(form.ee1, SIGNAL(Click()));
+    form.Form_Load();
+    // What a draw of 1 does; the window is never shown, so the banner's own load raises Click.
+    form.ee1->setVisible(false);
+    form.ad1->setVisible(true);
+    ASSERT_TRUE(clicks.wait(20000));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST(Form1Links, WithoutTheBannerLibraryTheWindowStartsWithTheAdvertisingPaneAndSaysWhy)
+{
+    setBannerRegistered(false);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
+    Form1 form(app::Settings::forLocalClub(closedPort()));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(form.ee1, nullptr);
+    ASSERT_EQ(warnings.filter(QStringLiteral("banner cannot be shown")).size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.filter(QStringLiteral("banner cannot be shown")).first().contains(QStringLiteral("not registered")));
+    for (int i = 0; i < 5; ++i) { // every draw leaves the pane
+        form.Form_Load();
+        EXPECT_FALSE(form.ad1->isHidden());
+    }
+}
+
+TEST(Form1Links, StartUpShowsTheBannerOrThePaneAndOpensNothingWhateverTheDraw)
+{
+    setBannerRegistered(true);
+    testing_support::UrlOpenerRecorder opener;
+    Form1 form(app::Settings::forLocalClub(closedPort()));
+    ASSERT_NE(form.ee1, nullptr);
+    // The banner's inner pane, reached by name as the library's own copy of the pane type.
+    QWidget* bannerPane = nullptr;
+    for (QWidget* child : form.ee1->findChildren<QWidget*>()) {
+        if (qstrcmp(child->metaObject()->className(), "platform::web::WebPane") == 0)
+            bannerPane = child;
+    }
+    ASSERT_NE(bannerPane, nullptr);
+    QSignalSpy bannerLoads(bannerPane, SIGNAL(DocumentComplete(QString)));
+
+    form.Form_Load();
+    form.show();
+    EXPECT_TRUE(!form.ee1->isHidden() || !form.ad1->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerLoads.count() >= 1; }, 20000));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST(Form1Links, AdvertisingPaneHasNoScrollBarsOrBorderAlsoAfterAFollowedLink)
+{
+    setBannerRegistered(false);
+    QTemporaryDir pages;
+    const QString body = QStringLiteral("<html><body style='border: 5px solid red'><a href='%1'>next</a>"
+                                        "<div style='height: 3000px; width: 3000px'></div></body></html>");
+    for (const auto& [name, next] : {std::pair{"ad.html", "second.html"}, std::pair{"second.html", "ad.html"}}) {
+        QFile file(pages.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(body.arg(QLatin1String(next)).toUtf8());
+    }
+    app::Settings settings = app::Settings::forLocalClub(closedPort());
+    settings.adPageUrl = QUrl::fromLocalFile(pages.filePath(QStringLiteral("ad.html"))).toString();
+    Form1 form(settings);
+    QSignalSpy loads(form.ad1, &platform::web::WebPane::NavigateComplete2);
+    form.Form_Load();
+    form.show();
+
+    const QString styling = QStringLiteral(
+        "function () { var b = document.body, s = getComputedStyle(b);"
+        " return [location.pathname.split('/').pop(), b.getAttribute('scroll'), s.overflow,"
+        " getComputedStyle(document.documentElement).overflow, s.borderTopWidth].join(' '); }");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() >= 1; }, 20000));
+    EXPECT_EQ(evaluateNow(*form.ad1, styling), QStringLiteral("\"ad.html no hidden hidden 0px\""));
+
+    evaluateNow(*form.ad1, QStringLiteral("function () { document.links[0].click(); return true; }"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() >= 2; }, 20000));
+    EXPECT_EQ(evaluateNow(*form.ad1, styling), QStringLiteral("\"second.html no hidden hidden 0px\""));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "tests/e2e/e2e_fixture.h"
+
+#include "app/main_window/list_box.h"
+#include "controls/glossbutton/gloss_button.h"
+#include "platform/web/web_pane.h"
+#include "tests/support/browser_pane_helpers.h"
+
+#include <QTest>
+
+namespace e2e {
+
+MainWindowFixture::MainWindowFixture(app::TimerIntervals intervals)
+{
+    club.start(0);
+    m_previousSink = platform::setMessageBoxSink([this](const platform::MessageBoxRequest& r) {
+        boxes.push_back({r, QDateTime::currentMSecsSinceEpoch()});
+    });
+    form = std::make_unique<app::Form1>(app::Settings::forLocalClub(static_cast<quint16>(club.port())), intervals);
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    form.reset();
+    platform::setMessageBoxSink(m_previousSink);
+    club.stop();
+}
+
+void MainWindowFixture::signIn(const QString& member)
+{
+    platform::web::WebPane pane;
+    pane.Navigate(QString::fromStdString(club.baseUrl()) + QStringLiteral("/login?member=") + member);
+    (void)QTest::qWaitFor([&] { return !pane.isLoading(); }, 15000);
+    // The profile hands its cookies over asynchronously.
+    QTest::qWait(200);
+}
+
+void MainWindowFixture::openWindow()
+{
+    form->Form_Load();
+    form->show();
+    (void)QTest::qWaitForWindowExposed(form.get());
+}
+
+bool MainWindowFixture::fetchList(int timeoutMs)
+{
+    click(form->Command1);
+    const bool ok = QTest::qWaitFor([&] {
+        return form->Command1->Enabled() && form->List1->ListIndex() == 0 && !form->w2->isLoading()
+            && form->w2->LocationURL().contains(QStringLiteral("contact_pop.asp"))
+            && !testing_support::evaluateNow(*form->w2, QStringLiteral("function () { return document.forms.contact.content.value; }"))
+                    .isEmpty();
+    }, timeoutMs);
+    return ok;
+}
+
+void MainWindowFixture::click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+QStringList MainWindowFixture::submittedIds() const
+{
+    QStringList ids;
+    for (const democlub::Submission& s : club.submissions())
+        ids << QString::fromStdString(s.tid);
+    return ids;
+}
+
+QStringList MainWindowFixture::listEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < form->List1->ListCount(); ++i)
+        entries << form->List1->List(i);
+    return entries;
+}
+
+QString awkwardName(int variant)
+{
+    switch (variant) {
+    case 0: return QStringLiteral("\"파롬\" '작은'");
+    case 1: return QStringLiteral("back\\slash \\\" \\u0041");
+    case 2: return QStringLiteral("</script><script>alert(1)</script>");
+    default: return QStringLiteral("😀𠜎 파롬　＿");
+    }
+}
+
+} // namespace e2e

@@ -1,0 +1,54 @@
+// A long run with short timer intervals over 200 members, some linked, with the club answering
+// slowly and failing now and then: every unlinked member is asked exactly once, in list order.
+#include "app/main_window/list_box.h"
+#include "controls/glossbutton/gloss_button.h"
+#include "tests/e2e/e2e_fixture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RequestRunSoak, EveryUnlinkedMemberOnceInOrderDespiteASlowAndFlakyClub)
+{
+    app::TimerIntervals quick;
+    quick.harvest = std::chrono::milliseconds(300);
+    quick.check = std::chrono::milliseconds(400);
+    quick.advance = std::chrono::milliseconds(250);
+    e2e::MainWindowFixture f(quick);
+
+    const QString me = QStringLiteral("20071234");
+    std::vector<std::string> members;
+    QStringList unlinked;
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = std::to_string(30000000 + i * 37);
+        members.push_back(id);
+        if (i % 9 == 4)
+            f.club.addLink(me.toStdString(), id);
+        else
+            unlinked << QString::fromStdString(id);
+    }
+    f.club.setBoardMembers(members);
+    f.signIn(me);
+    f.openWindow();
+    ASSERT_TRUE(f.fetchList());
+    ASSERT_EQ(f.form->List1->ListCount(), 200);
+
+    f.club.setResponseDelayMs(40);
+    f.club.setFailEveryNthRequestPage(13);
+    f.click(f.form->GlossButton1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty() || f.form->GlossButton1->Caption() == QStringLiteral("자동 시작"); },
+                                600000));
+    QTest::qWait(1000);
+
+    EXPECT_EQ(f.submittedIds(), unlinked);
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0].request.text, QStringLiteral("모두 신청했어요!"));
+    int failed = 0;
+    for (const democlub::Visit& v : f.club.visits())
+        failed += v.status == 500;
+    EXPECT_GT(failed, 10); // the club did fail now and then
+}
+
+} // namespace

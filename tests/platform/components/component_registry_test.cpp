@@ -1,0 +1,173 @@
+// The component registry with the real banner library: registration by the library itself,
+// creation by class identifier, removal, and the errors of a missing or wrong library.
+#include "platform/components/component_abi.h"
+#include "platform/components/component_loader.h"
+#include "platform/components/component_registry.h"
+
+#include "banner/tavoline_ids.h"
+#include "platform/web/web_pane.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace platform::components {
+namespace {
+
+// Collects the warnings Qt reports while it lives.
+class WarningLog {
+public:
+    WarningLog() { m_previous = qInstallMessageHandler(&WarningLog::record); }
+    ~WarningLog() { qInstallMessageHandler(m_previous); }
+    static QStringList& messages()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) { messages() << message; }
+    QtMessageHandler m_previous = nullptr;
+};
+
+const QString kLibrary = QStringLiteral(TAVOLINE_LIBRARY);
+const QString kClassId = QLatin1String(tavoline::kClassId);
+const QString kInterfaceId = QLatin1String(tavoline::kInterfaceId);
+
+// Points XDG_DATA_HOME at a fresh directory for as long as it lives.
+class TemporaryDataHome {
+public:
+    TemporaryDataHome() : m_old(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit()); }
+    ~TemporaryDataHome() { qputenv("XDG_DATA_HOME", m_old); }
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray m_old;
+};
+
+// Every test gets its own data directory, so the registry file starts out absent.
+class ComponentRegistryTest : public ::testing::Test {
+protected:
+    TemporaryDataHome home;
+    QTemporaryDir& dataHome = home.dir;
+    ComponentRegistry registry; // made after the data directory was set
+};
+
+TEST_F(ComponentRegistryTest, LibraryRegistersItselfAndItsControlIsCreatedByClassId)
+{
+    ASSERT_EQ(registry.filePath().toStdString(), (dataHome.path() + QStringLiteral("/sorivan/components.ini")).toStdString());
+    QString error;
+    ASSERT_TRUE(runRegistrationExport(kLibrary, RegistrationAction::Register, &error)) << error.toStdString();
+
+    EXPECT_EQ(registry.libraryOf(kClassId), kLibrary);
+    EXPECT_EQ(registry.libraryOf(kClassId.toLower()), kLibrary);
+    EXPECT_EQ(registry.classOf(QLatin1String(tavoline::kProgId)), kClassId);
+    EXPECT_EQ(registry.typeLibraryFileOf(QLatin1String(tavoline::kTypeLibId)), kLibrary);
+
+    // The host has its own panes, as the program does; the banner's pane must not share their storage.
+    WarningLog warnings;
+    platform::web::WebPane hostPane;
+    QSignalSpy hostLoads(&hostPane, &platform::web::WebPane::DocumentComplete);
+    hostPane.Navigate(QStringLiteral("about:<p>host</p>"));
+    EXPECT_TRUE(hostLoads.wait(20000));
+
+    QWidget container;
+    const ControlCreation created = createControl(kClassId, kInterfaceId, &container, registry);
+    ASSERT_NE(created.control, nullptr) << created.error.toStdString();
+    EXPECT_EQ(created.control->parentWidget(), &container);
+    EXPECT_STREQ(created.control->metaObject()->className(), "tavoline::Tavoline");
+
+    // Late binding, as the program does it: the path by name, Click connected by name.
+    QSignalSpy clicks(created.control, SIGNAL(Click()));
+    ASSERT_TRUE(clicks.isValid());
+    ASSERT_TRUE(QMetaObject::invokeMethod(created.control, tavoline::kGifFilePathSetter, Qt::DirectConnection,
+                                          Q_ARG(QString, QStringLiteral("data:image/gif;base64,R0lGODlhAQABAAAAACw="))));
+    EXPECT_TRUE(clicks.wait(20000)); // never shown: its own load raises Click
+    EXPECT_TRUE(WarningLog::messages().filter(QStringLiteral("same data path")).isEmpty())
+        << WarningLog::messages().join(u'\n').toStdString();
+
+    // The toolbox bitmap is a resource of the library, now loaded.
+    const QImage bitmap(QStringLiteral(":/tavoline/bitmap/%1").arg(tavoline::kToolboxBitmapId));
+    EXPECT_EQ(bitmap.size(), QSize(16, 15));
+    EXPECT_LE(bitmap.colorCount(), 16);
+    EXPECT_GT(bitmap.colorCount(), 0);
+
+    void* library = dlopen(QFile::encodeName(kLibrary).constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(library, kDllCanUnloadNow));
+    ASSERT_NE(canUnloadNow, nullptr);
+    EXPECT_EQ(canUnloadNow(), kFalse);
+    delete created.control;
+    EXPECT_EQ(canUnloadNow(), kOk);
+    dlclose(library);
+
+    // A host that asks for another interface gets no control.
+    const ControlCreation other = createControl(kClassId, QStringLiteral("{00000000-0000-0000-0000-000000000001}"), &container, registry);
+    EXPECT_EQ(other.control, nullptr);
+    EXPECT_FALSE(other.error.isEmpty());
+}
+
+TEST_F(ComponentRegistryTest, UnregistrationRemovesExactlyTheLibrarysEntries)
+{
+    {
+        QSettings other(registry.filePath(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("CLSID/11111111-2222-3333-4444-555555555555/InprocServer32"), QStringLiteral("/opt/other.so"));
+        other.setValue(QStringLiteral("ProgID/Other.Control/CLSID"), QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    }
+    ASSERT_TRUE(runRegistrationExport(kLibrary, RegistrationAction::Register));
+    ASSERT_TRUE(runRegistrationExport(kLibrary, RegistrationAction::Unregister));
+
+    EXPECT_FALSE(registry.libraryOf(kClassId).has_value());
+    EXPECT_FALSE(registry.classOf(QLatin1String(tavoline::kProgId)).has_value());
+    EXPECT_FALSE(registry.typeLibraryFileOf(QLatin1String(tavoline::kTypeLibId)).has_value());
+    EXPECT_EQ(registry.libraryOf(QStringLiteral("{11111111-2222-3333-4444-555555555555}")), QStringLiteral("/opt/other.so"));
+    EXPECT_EQ(registry.classOf(QStringLiteral("Other.Control")), QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+
+    QWidget container;
+    const ControlCreation created = createControl(kClassId, kInterfaceId, &container, registry);
+    EXPECT_EQ(created.control, nullptr);
+    EXPECT_TRUE(created.error.contains(QStringLiteral("not registered"))) << created.error.toStdString();
+}
+
+TEST_F(ComponentRegistryTest, MissingMovedOrWrongLibraryGivesAnErrorAndNoControl)
+{
+    QFile notALibrary(dataHome.filePath(QStringLiteral("libnotalibrary.so")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("this is no library");
+    notALibrary.close();
+
+    const struct {
+        QString path;
+        const char* expected;
+    } cases[] = {
+        {dataHome.filePath(QStringLiteral("moved/libtavoline.so")), "does not exist"},
+        {notALibrary.fileName(), "cannot open the library"},
+        {QStringLiteral(NOT_A_COMPONENT), "is not a component library"},
+    };
+    for (const auto& c : cases) {
+        ClassRegistration r;
+        r.classId = kClassId;
+        r.libraryPath = c.path;
+        ASSERT_TRUE(registry.add(r));
+        QWidget container;
+        const ControlCreation created = createControl(kClassId, kInterfaceId, &container, registry);
+        EXPECT_EQ(created.control, nullptr) << c.path.toStdString();
+        EXPECT_TRUE(created.error.contains(QLatin1String(c.expected))) << created.error.toStdString();
+        EXPECT_TRUE(created.error.contains(c.path)) << created.error.toStdString();
+    }
+
+    QString error;
+    EXPECT_FALSE(runRegistrationExport(notALibrary.fileName(), RegistrationAction::Register, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("cannot open the library")));
+}
+
+} // namespace
+} // namespace platform::components

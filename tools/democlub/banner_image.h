@@ -1,0 +1,13 @@
+#pragma once
+// The advertiser's animated banner: a 120 x 240 GIF drawn in code.
+#include <string>
+
+namespace democlub {
+
+inline constexpr int kBannerWidth = 120;
+inline constexpr int kBannerHeight = 240;
+
+// The GIF file, built once.
+const std::string& bannerGif();
+
+} // namespace democlub

@@ -1,0 +1,26 @@
+#pragma once
+// The options of the democlub program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace democlub {
+
+struct Options {
+    int port = 0;
+    int members = 0;
+    std::string clubId;
+    std::vector<std::string> linked; // members linked to the auto-signed-in one
+    std::string autoSignIn;
+    bool help = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<Options> options; // empty when the command line is wrong
+    std::string error;
+};
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaultPort);
+std::string usageText(int defaultPort);
+
+} // namespace democlub

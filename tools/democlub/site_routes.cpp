@@ -1,0 +1,134 @@
+// The club site's addresses.
+#include "tools/democlub/banner_image.h"
+#include "tools/democlub/club.h"
+#include "tools/democlub/escape.h"
+#include "tools/democlub/form_data.h"
+#include "tools/democlub/http_helpers.h"
+#include "tools/democlub/routes.h"
+#include "tools/democlub/site_pages.h"
+#include "tools/democlub/stop_signal.h"
+
+namespace democlub {
+
+namespace {
+
+void serveBoard(const httplib::Request& req, httplib::Response& res, Club& club)
+{
+    if (!req.has_param("club_id") || req.get_param_value("club_id") != club.clubId()) {
+        sendStatus(res, 404, "클럽을 찾을 수 없습니다");
+        return;
+    }
+    // The demo's stand-in for signing in: a visitor without a session becomes the configured member.
+    const std::string autoMember = club.autoSignIn();
+    if (!autoMember.empty() && signedInMember(req, club).empty())
+        res.set_header("Set-Cookie", sessionCookieHeader(club.signIn(autoMember)));
+
+    auto page = club.boardPage();
+    if (auto* raw = std::get_if<RawBoardPage>(&page)) {
+        res.set_content(raw->body, raw->charset.empty() ? "text/html" : "text/html; charset=" + raw->charset);
+        return;
+    }
+    sendEucKrHtml(res, std::get<std::string>(page));
+}
+
+void serveRequestPage(const httplib::Request& req, httplib::Response& res, Club& club, StopSignal& stop)
+{
+    // The query is decoded here rather than by httplib so the tid arrives exactly as it was encoded.
+    const std::string tid = formValue(parseForm(queryOf(req.target)), "tid");
+    const std::string member = signedInMember(req, club);
+    const bool fail = club.recordVisit(tid, member);
+    if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs()))) {
+        sendStatus(res, 503, "Service Unavailable");
+        return;
+    }
+    if (fail) {
+        sendStatus(res, 500, "Internal Server Error");
+        return;
+    }
+    sendUtf8Html(res, contactPage(tid, member, !member.empty() && club.isLinked(member, tid)));
+}
+
+void serveSubmission(const httplib::Request& req, httplib::Response& res, Club& club, StopSignal& stop)
+{
+    FormFields fields;
+    if (req.is_multipart_form_data()) {
+        for (const auto& [name, file] : req.files)
+            fields.emplace_back(name, file.content);
+    } else {
+        fields = parseForm(req.body);
+    }
+    club.recordSubmission(Submission{formValue(fields, "tid"), formValue(fields, "relation_to"),
+                                     formValue(fields, "relation_from"), formValue(fields, "content"),
+                                     signedInMember(req, club), 0});
+    if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs()))) {
+        sendStatus(res, 503, "Service Unavailable");
+        return;
+    }
+    sendUtf8Html(res, submittedPage());
+}
+
+std::string indexPage(const std::string& clubId)
+{
+    const std::string board = htmlEscape(boardTarget(clubId));
+    return "<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n<title>democlub</title>\n</head>\n"
+           "<body style=\"font-family: sans-serif\">\n<h1>democlub</h1>\n<p>로컬 데모 클럽 서버입니다.</p>\n<ul>\n"
+           "<li><a href=\""
+        + board + "\">일촌 신청 게시판</a></li>\n<li><a href=\"/ClubV1/Home.cy/" + htmlEscape(clubId)
+        + "\">클럽홈</a></li>\n<li><a href=\"/blog/\">제작자 블로그</a></li>\n"
+          "<li><a href=\"/ad/page.html\">광고</a> · <a href=\"/ad/banner.gif\">배너</a></li>\n"
+          "<li><a href=\"/democlub/submissions\">받은 일촌 신청 (JSON)</a> · <a href=\"/democlub/visits\">방문 기록 (JSON)</a></li>\n"
+          "</ul>\n</body>\n</html>\n";
+}
+
+} // namespace
+
+void addSiteRoutes(httplib::Server& http, Club& club, StopSignal& stop)
+{
+    http.Get("/", [&](const httplib::Request&, httplib::Response& res) { sendUtf8Html(res, indexPage(club.clubId())); });
+    http.Get(std::string(kBoardPath), [&](const httplib::Request& req, httplib::Response& res) { serveBoard(req, res, club); });
+    http.Get(std::string(kRequestPagePath),
+             [&](const httplib::Request& req, httplib::Response& res) { serveRequestPage(req, res, club, stop); });
+    http.Post("/main2/ui/contact_ok.asp",
+              [&](const httplib::Request& req, httplib::Response& res) { serveSubmission(req, res, club, stop); });
+
+    http.Get("/login", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string member = req.get_param_value("member");
+        if (member.empty()) {
+            sendStatus(res, 400, "member가 필요합니다");
+            return;
+        }
+        const std::string old = cookieValue(req, kSessionCookie);
+        if (!old.empty())
+            club.signOut(old);
+        res.set_header("Set-Cookie", sessionCookieHeader(club.signIn(member)));
+        sendUtf8Html(res, signedInPage(member, boardTarget(club.clubId())));
+    });
+    http.Get("/logout", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string token = cookieValue(req, kSessionCookie);
+        if (!token.empty())
+            club.signOut(token);
+        res.set_header("Set-Cookie", std::string(kSessionCookie) + "=; Path=/; Max-Age=0; HttpOnly");
+        sendUtf8Html(res, signedOutPage());
+    });
+
+    http.Get(R"(/ClubV1/Home\.cy/([^/]+))", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string clubId = club.clubId();
+        if (req.matches[1] != clubId) {
+            sendStatus(res, 404, "클럽을 찾을 수 없습니다");
+            return;
+        }
+        sendEucKrHtml(res, clubHomePage(clubId, boardTarget(clubId)));
+    });
+    http.Get("/blog/?", [](const httplib::Request&, httplib::Response& res) { sendUtf8Html(res, blogPage()); });
+
+    http.Get("/ad/page.html", [](const httplib::Request&, httplib::Response& res) { sendUtf8Html(res, adPage(1)); });
+    http.Get("/ad/page2.html", [](const httplib::Request&, httplib::Response& res) { sendUtf8Html(res, adPage(2)); });
+    http.Get("/ad/landing.asp", [](const httplib::Request& req, httplib::Response& res) {
+        sendUtf8Html(res, landingPage(req.get_param_value("ad")));
+    });
+    http.Get("/ad/banner.gif", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bannerGif(), "image/gif");
+    });
+}
+
+} // namespace democlub
