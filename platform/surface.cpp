@@ -5,10 +5,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
-#include <QGlyphRun>
 #include <QTextLayout>
 
 #include <algorithm>

@@ -31,6 +31,8 @@ void GlossButton::DrawFramedFace(std::int32_t& State)
     if (const auto back = containerBackColour())
         m_Surface.box(0, 0, R, B, *back);
 
+    // Every state but pressed shows the resting face: checked and unknown states (5, -1) alike, the
+    // latter also without a ring.
     if (State == StatePressed) {
         for (std::int32_t i = 0; i <= 3; ++i)
             bandRow(m_Surface, 0, R, i + 1, rgb(209, 204, 193), rgb(229, 228, 221), i, 3);
