@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTest>
 #include <QWebEngineView>
@@ -72,7 +74,10 @@ int main(int argc, char** argv)
     // The line marks the moment the window is shown; memory is read when the panes have settled.
     std::printf("shown\n");
     std::fflush(stdout);
-    QTest::qWait(1000);
+    // The panes go on loading under the event loop before memory is read.
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
     qint64 treeKb = 0;
     const QString self = QString::number(QCoreApplication::applicationPid());
     for (const QString& pid : processTree(self))

@@ -1,4 +1,5 @@
 // The banner control in a real browser pane: which completed navigations become Click.
+#include "tests/support/wait.h"
 #include "banner/tavoline.h"
 
 #include "platform/web/web_pane.h"
@@ -58,11 +59,11 @@ protected:
             QStringLiteral("function () { var i = document.images[0];"
                            " return i ? i.width + 'x' + i.height + ' ' + i.naturalWidth : 'none'; }"),
             {}, [&](const QString& json) { result = json; done = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(testing_support::waitUntil([&] { return done; }, 10000));
         return result;
     }
 
-    void waitForLoads(int count) { ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() >= count; }, 20000)); }
+    void waitForLoads(int count) { ASSERT_TRUE(testing_support::waitUntil([&] { return loads.count() >= count; }, 20000)); }
 
     // A real mouse click inside the image, on the widget that receives the pane's input.
     void clickBanner()

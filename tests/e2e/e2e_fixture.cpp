@@ -1,3 +1,4 @@
+#include "tests/support/wait.h"
 #include "tests/e2e/e2e_fixture.h"
 
 #include "app/main_window/list_box.h"
@@ -29,9 +30,9 @@ void MainWindowFixture::signIn(const QString& member)
 {
     platform::web::WebPane pane;
     pane.Navigate(QString::fromStdString(club.baseUrl()) + QStringLiteral("/login?member=") + member);
-    (void)QTest::qWaitFor([&] { return !pane.isLoading(); }, 15000);
+    (void)testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000);
     // The profile hands its cookies over asynchronously.
-    QTest::qWait(200);
+    testing_support::pause(200);
 }
 
 void MainWindowFixture::openWindow()
@@ -44,7 +45,7 @@ void MainWindowFixture::openWindow()
 bool MainWindowFixture::fetchList(int timeoutMs)
 {
     click(form->Command1);
-    const bool ok = QTest::qWaitFor([&] {
+    const bool ok = testing_support::waitUntil([&] {
         return form->Command1->Enabled() && form->List1->ListIndex() == 0 && !form->w2->isLoading()
             && form->w2->LocationURL().contains(QStringLiteral("contact_pop.asp"))
             && !testing_support::evaluateNow(*form->w2, QStringLiteral("function () { return document.forms.contact.content.value; }"))

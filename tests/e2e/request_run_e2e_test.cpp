@@ -1,5 +1,6 @@
 // The program's main job end to end: the real window, Qt WebEngine panes and timers against the demo
 // club. Sign in, fetch the list, start the run, and check what the club received.
+#include "tests/support/wait.h"
 #include "app/main_window/list_box.h"
 #include "app/request_run/request_message.h"
 #include "controls/glossbutton/gloss_button.h"
@@ -39,8 +40,8 @@ TEST(RequestRunEndToEnd, SubmitsEveryUnlinkedMemberInOrderAndSaysSoOnce)
 
     f.click(f.form->GlossButton1);
     EXPECT_EQ(f.form->GlossButton1->Caption(), app::kStopCaption);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty(); }, 60000));
-    QTest::qWait(1500); // nothing more may follow
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 60000));
+    testing_support::pause(1500); // nothing more may follow
 
     EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "22222222", "44444444"}));
     for (const democlub::Submission& s : f.club.submissions()) {
@@ -69,11 +70,11 @@ TEST(RequestRunEndToEnd, StopDuringTheAdvanceSecondLeavesTheSubmittedMemberSelec
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
     f.click(f.form->GlossButton1);
     const std::size_t visits = f.club.visits().size();
 
-    QTest::qWait(3000);
+    testing_support::pause(3000);
     EXPECT_EQ(f.form->List1->ListIndex(), 0);
     EXPECT_EQ(f.submittedIds(), QStringList({"11111111"}));
     EXPECT_EQ(f.club.visits().size(), visits); // no further page was opened
@@ -88,13 +89,15 @@ TEST(RequestRunEndToEnd, UsersChoicesDuringARunTakeEffect)
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.club.submissions().size() == 1; }, 15000));
-
-    // A new name applies to the pages filled in from now on; a click on another member moves the run.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
+    // A new name applies to the pages filled in from now on.
     f.form->Text1->setText(QStringLiteral("새 이름"));
+
+    // While the second member waits for its check, the user picks the third: the run goes on from there.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.club.visits().empty() && f.club.visits().back().tid == "22222222"; }, 15000));
     QListWidget* list = f.form->List1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty(); }, 30000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 30000));
 
     EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "33333333", "44444444"}));
     const auto submissions = f.club.submissions();
@@ -109,14 +112,14 @@ TEST(RequestRunEndToEnd, FetchingDuringARunLeavesTheRunGoing)
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.form->Timer3->isActive() || f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.form->Timer3->isActive() || f.club.submissions().size() == 1; }, 15000));
 
     f.click(f.form->Command1);
     EXPECT_FALSE(f.form->GlossButton1->Enabled());
     EXPECT_EQ(f.form->GlossButton1->Caption(), app::kStopCaption);
     EXPECT_TRUE(f.form->Timer2->isActive() || f.form->Timer3->isActive());
     // The run goes on over what the list holds and ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty(); }, 60000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 60000));
     EXPECT_TRUE(f.form->GlossButton1->Enabled());
 }
 
@@ -127,11 +130,11 @@ TEST(RequestRunEndToEnd, ClubGoneInTheMiddleStopsTheRunOnTheMemberItCouldNotReac
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
     const auto submitted = f.club.submissions();
     f.club.stop();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.form->GlossButton1->Caption() == app::kStartCaption; }, 30000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.form->GlossButton1->Caption() == app::kStartCaption; }, 30000));
     EXPECT_EQ(submitted.size(), 1u);
     EXPECT_EQ(f.form->List1->ListIndex(), 1); // where the run can be taken up again
     EXPECT_TRUE(f.boxes.empty());             // not every request was sent
@@ -148,7 +151,7 @@ TEST(RequestRunEndToEnd, MemberIdsThatLookLikeQuerySyntaxReachTheClubUnchanged)
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty(); }, 60000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 60000));
 
     ASSERT_EQ(f.club.submissions().size(), odd.size());
     for (std::size_t i = 0; i < odd.size(); ++i) {

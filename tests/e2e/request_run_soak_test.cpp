@@ -1,5 +1,6 @@
 // A long run with short timer intervals over 200 members, some linked, with the club answering
 // slowly and failing now and then: every unlinked member is asked exactly once, in list order.
+#include "tests/support/wait.h"
 #include "app/main_window/list_box.h"
 #include "controls/glossbutton/gloss_button.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -38,9 +39,9 @@ TEST(RequestRunSoak, EveryUnlinkedMemberOnceInOrderDespiteASlowAndFlakyClub)
     f.club.setResponseDelayMs(40);
     f.club.setFailEveryNthRequestPage(13);
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.boxes.empty() || f.form->GlossButton1->Caption() == QStringLiteral("자동 시작"); },
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty() || f.form->GlossButton1->Caption() == QStringLiteral("자동 시작"); },
                                 600000));
-    QTest::qWait(1000);
+    testing_support::pause(1000);
 
     EXPECT_EQ(f.submittedIds(), unlinked);
     ASSERT_EQ(f.boxes.size(), 1u);

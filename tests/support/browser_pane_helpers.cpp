@@ -1,3 +1,4 @@
+#include "tests/support/wait.h"
 #include "tests/support/browser_pane_helpers.h"
 
 #include <QJsonArray>
@@ -12,7 +13,7 @@ QString evaluateNow(platform::web::WebPane& pane, const QString& functionSource,
 {
     auto result = std::make_shared<std::optional<QString>>();
     pane.evaluate(functionSource, arguments, [result](const QString& json) { *result = json; });
-    (void)QTest::qWaitFor([&] { return result->has_value(); }, timeoutMs);
+    (void)testing_support::waitUntil([&] { return result->has_value(); }, timeoutMs);
     return result->value_or(QString());
 }
 
@@ -25,7 +26,7 @@ QString bodyText(platform::web::WebPane& pane)
 
 bool waitForBodyText(platform::web::WebPane& pane, const QString& text, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return !pane.isLoading() && bodyText(pane).contains(text); }, timeoutMs);
+    return testing_support::waitUntil([&] { return !pane.isLoading() && bodyText(pane).contains(text); }, timeoutMs);
 }
 
 } // namespace testing_support

@@ -1,4 +1,5 @@
 // The main window's controls: names, containers, positions, captions and settings of its design.
+#include "tests/support/wait.h"
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
 #include "app/main_window/text_buffer.h"
@@ -151,12 +152,12 @@ TEST_F(Form1Layout, ContainersClipTheirChildren)
     form.w2->Navigate(QStringLiteral("about:<body style='margin:0;background:#ff0000'></body>"));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.w2->isLoading(); }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !form.w2->isLoading(); }, 15000));
     QImage shot;
     // w2 reaches past its frame on every side; only the frame's own rectangle shows it.
     const QPoint client = form.centralWidget()->mapTo(&form, QPoint(0, 0));
     const auto red = [&](int x, int y) { return shot.pixelColor(client + QPoint(x, y)) == QColor(255, 0, 0); };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testing_support::waitUntil([&] {
         shot = form.grab().toImage();
         return red(100, 100);
     }, 10000));

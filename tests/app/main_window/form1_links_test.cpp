@@ -1,5 +1,6 @@
 // The links and the advertising area of the main window, with the real banner library registered
 // (or not) in the test's own data directory.
+#include "tests/support/wait.h"
 #include "app/main_window/form1.h"
 #include "platform/components/component_loader.h"
 #include "platform/web/web_pane.h"
@@ -118,7 +119,7 @@ TEST(Form1Links, StartUpShowsTheBannerOrThePaneAndOpensNothingWhateverTheDraw)
     form.Form_Load();
     form.show();
     EXPECT_TRUE(!form.ee1->isHidden() || !form.ad1->isHidden());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bannerLoads.count() >= 1; }, 20000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return bannerLoads.count() >= 1; }, 20000));
     EXPECT_TRUE(opener.opened.empty());
 }
 
@@ -144,11 +145,11 @@ TEST(Form1Links, AdvertisingPaneHasNoScrollBarsOrBorderAlsoAfterAFollowedLink)
         "function () { var b = document.body, s = getComputedStyle(b);"
         " return [location.pathname.split('/').pop(), b.getAttribute('scroll'), s.overflow,"
         " getComputedStyle(document.documentElement).overflow, s.borderTopWidth].join(' '); }");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() >= 1; }, 20000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loads.count() >= 1; }, 20000));
     EXPECT_EQ(evaluateNow(*form.ad1, styling), QStringLiteral("\"ad.html no hidden hidden 0px\""));
 
     evaluateNow(*form.ad1, QStringLiteral("function () { document.links[0].click(); return true; }"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() >= 2; }, 20000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return loads.count() >= 2; }, 20000));
     EXPECT_EQ(evaluateNow(*form.ad1, styling), QStringLiteral("\"second.html no hidden hidden 0px\""));
 }
 

@@ -1,4 +1,5 @@
 // Load and Activate: the panes' first pages, the welcome page, and silence when the club is away.
+#include "tests/support/wait.h"
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
 #include "platform/web/web_pane.h"
@@ -41,7 +42,7 @@ TEST(Form1Startup, LoadWithTheClubAwayShowsTheWelcomePageAndReportsNothing)
     EXPECT_EQ(form.w2->LocationURL(), QStringLiteral("about:blank"));
 
     // w1 was pointed at the board list page; its load fails and leaves it blank.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.w1->isLoading(); }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !form.w1->isLoading(); }, 15000));
     EXPECT_EQ(form.w1->LocationURL(), form.settings().boardListAddress());
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -55,7 +56,7 @@ TEST(Form1Startup, ActivateWithAnEmptyListOpensNothing)
 
     QSignalSpy navigations(form.w2, &platform::web::WebPane::DocumentComplete);
     form.Form_Activate();
-    QTest::qWait(500);
+    testing_support::pause(500);
     EXPECT_EQ(form.List1->ListIndex(), -1);
     EXPECT_EQ(navigations.count(), 0);
     EXPECT_TRUE(bodyText(*form.w2).contains(QStringLiteral("안녕하세요~")));

@@ -1,4 +1,5 @@
 // A sign-in made in a browser pane is seen by the page fetcher, as the program relies on.
+#include "tests/support/wait.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/page_fetcher.h"
 #include "platform/web/web_pane.h"
@@ -22,12 +23,12 @@ TEST(PaneCookies, SignInInAPaneIsSentByTheFetcher)
     pane.resize(400, 300);
     pane.show();
     pane.Navigate(base + QStringLiteral("/login?member=20071234"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.isLoading(); }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000));
 
     platform::web::PageFetcher fetcher(platform::web::sharedCookieJar(), platform::web::sharedUserAgent());
     // The profile reports its cookies asynchronously; the jar has them shortly after the page.
     platform::web::FetchResult page;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testing_support::waitUntil([&] {
         page = fetcher.openUrl(base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
         return page.ok() && page.text.contains(QStringLiteral("일촌명 변경"));
     }, 10000)) << qPrintable(page.error);
@@ -39,8 +40,8 @@ TEST(PaneCookies, SignInInAPaneIsSentByTheFetcher)
 
     // Signing out in the pane is seen too.
     pane.Navigate(base + QStringLiteral("/logout"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane.isLoading(); }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000));
+    EXPECT_TRUE(testing_support::waitUntil([&] {
         const auto after = fetcher.openUrl(base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
         return after.ok() && !after.text.contains(QStringLiteral("일촌명 변경"));
     }, 10000));

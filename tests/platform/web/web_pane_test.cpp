@@ -1,5 +1,6 @@
 // The browser pane: "about:" documents and clicks on them, writing the blank document, document
 // operations with awkward values, and Silent.
+#include "tests/support/wait.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
 #include "tools/democlub/server.h"
@@ -26,7 +27,7 @@ protected:
         pane.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
     }
-    bool settle() { return QTest::qWaitFor([&] { return !pane.isLoading(); }, 15000); }
+    bool settle() { return testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000); }
 
     WebPane pane;
 };
@@ -43,7 +44,7 @@ TEST_F(WebPaneTest, AboutAddressRendersItsHtmlAndAClickOnAnEmptyLinkLoadsItAgain
 
     // A real click on the page follows the empty link: the same document loads again.
     QTest::mouseClick(pane.view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 2; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 2; }, 15000));
     EXPECT_EQ(pane.LocationURL(), address);
     EXPECT_EQ(bodyText(pane), QStringLiteral("x"));
 }
@@ -92,7 +93,7 @@ TEST_F(WebPaneTest, SubmitSendsTheFormEvenWhenAFieldIsNamedSubmit)
     ASSERT_TRUE(settle());
     pane.setFormFieldValue(QStringLiteral("contact"), QStringLiteral("relation_to"), QStringLiteral("파롬"));
     pane.submitForm(QStringLiteral("contact"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return club.submissions().size() == 1; }, 15000));
     EXPECT_EQ(club.submissions()[0].tid, "12345678");
     EXPECT_EQ(club.submissions()[0].relationTo, "파롬");
     club.stop();
