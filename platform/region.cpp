@@ -33,12 +33,12 @@ Region Region::roundRect(std::int32_t left, std::int32_t top, std::int32_t right
         return rect(left, top, right, bottom);
 
     region.coverRows(top, bottom);
-    const Rect topCorner{left, top, left + ew, top + eh};
-    const Rect bottomCorner{left, bottom - eh, left + ew, bottom};
+    const EllipseRows topCorner(Rect{left, top, left + ew, top + eh});
+    const EllipseRows bottomCorner(Rect{left, bottom - eh, left + ew, bottom});
     for (std::int32_t y = top; y < bottom; ++y) {
         std::int32_t inset = 0;
         if (y - top < eh / 2 || bottom - 1 - y < eh / 2) {
-            const auto row = ellipseRow(y - top < eh / 2 ? topCorner : bottomCorner, y);
+            const auto row = (y - top < eh / 2 ? topCorner : bottomCorner).row(y);
             if (!row)
                 continue;
             inset = row->first - left;

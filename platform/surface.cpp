@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -103,8 +104,21 @@ void Surface::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_
 void Surface::rowRuns(std::int32_t y, std::span<const ColourRun> runs)
 {
     const Pixels out = pixels();
-    for (const ColourRun& r : runs)
-        out.run(y, std::min(r.x1, r.x2), std::max(r.x1, r.x2), pixel(r.colour));
+    if (y < 0 || y >= out.height || runs.empty())
+        return;
+    QRgb* const line = out.bits + out.stride * y;
+    // Runs come in pairs of one colour (a run and its mirror image): each colour is looked up once.
+    OleColor colour = runs.front().colour;
+    QRgb value = pixel(colour);
+    for (const ColourRun& r : runs) {
+        if (r.colour != colour) {
+            colour = r.colour;
+            value = pixel(colour);
+        }
+        const std::int32_t x1 = std::max(std::min(r.x1, r.x2), 0);
+        const std::int32_t x2 = std::min(std::max(r.x1, r.x2), out.width - 1);
+        Pixels::fill(line + x1, std::int64_t{x2} - x1 + 1, value);
+    }
 }
 
 void Surface::fillRect(const Rect& rect, OleColor colour)
@@ -163,79 +177,49 @@ void Surface::ellipse(const Rect& box, OleColor colour)
 
 void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
 {
-    // Boxes that share a centre and shrink give ellipses inside each other, so their runs nest in every row.
-    bool nested = true;
-    for (std::size_t i = 1; i < ellipses.size() && nested; ++i) {
-        const Rect& outer = ellipses[i - 1].box;
-        const Rect& inner = ellipses[i].box;
-        nested = std::int64_t{outer.left} + outer.right == std::int64_t{inner.left} + inner.right
-            && std::int64_t{outer.top} + outer.bottom == std::int64_t{inner.top} + inner.bottom
-            && inner.left >= outer.left && inner.top >= outer.top && !IsRectEmpty(inner);
-    }
-    if (!nested) {
+    m_StackBoxes.clear();
+    for (const auto& e : ellipses)
+        m_StackBoxes.push_back(e.box);
+    if (!EllipseStack::nests(m_StackBoxes)) {
         for (const auto& e : ellipses)
             ellipse(e.box, e.colour);
         return;
     }
     const Pixels out = pixels();
-    if (ellipses.empty() || !out.bits)
+    if (!out.bits)
         return;
+    m_EllipseStack.layOut(m_StackBoxes, out.width, out.height);
+    m_StackValues.clear();
+    for (const auto& e : ellipses)
+        m_StackValues.push_back(pixel(e.colour));
+    for (std::int32_t y = m_EllipseStack.firstRow(); y < m_EllipseStack.endRow(); ++y)
+        paintPieces(out.bits + out.stride * y, m_EllipseStack.row(y), m_StackValues);
+}
 
-    std::vector<QRgb> values;
-    std::vector<EllipseRows> shapes;
-    values.reserve(ellipses.size());
-    shapes.reserve(ellipses.size());
-    // The terms of each row's estimates, side by side so that the loop over them vectorises.
-    std::vector<double> widthSquared;
-    std::vector<double> heightSquared;
-    std::vector<double> inverseHeight;
-    std::vector<double> estimates(ellipses.size());
-    for (const auto& e : ellipses) {
-        values.push_back(pixel(e.colour));
-        shapes.emplace_back(e.box);
-        widthSquared.push_back(shapes.back().widthSquared());
-        heightSquared.push_back(shapes.back().heightSquared());
-        inverseHeight.push_back(shapes.back().inverseHeight());
-    }
-    // The stack is symmetric about its centre row: a row and its mirror image have the same runs.
-    const std::int64_t sumY = std::int64_t{ellipses.front().box.top} + ellipses.front().box.bottom;
-    const std::int32_t first = std::max(ellipses.front().box.top, 0);
-    const std::int32_t end = std::min(ellipses.front().box.bottom, out.height);
-    for (std::int32_t y = first; y < end; ++y) {
-        const std::int64_t mirror = sumY - 1 - y;
-        if (mirror < y && mirror >= first)
-            continue; // copied from its mirror image
-        const auto paintRun = [&](std::int32_t x1, std::int32_t x2, QRgb value) { out.run(y, x1, x2, value); };
-        // The innermost ellipse with pixels in this row: the boxes that reach the row form a prefix of the
-        // stack, and the innermost of them may still miss it by a pixel's parity.
-        std::size_t innermost = static_cast<std::size_t>(
-            std::partition_point(shapes.begin(), shapes.end(),
-                                 [y](const EllipseRows& e) { return e.box().top <= y && y < e.box().bottom; })
-            - shapes.begin());
-        const double v = static_cast<double>(2 * std::int64_t{y} + 1 - sumY);
-        for (std::size_t k = 0; k < innermost; ++k)
-            estimates[k] = std::sqrt(std::max(0.0, widthSquared[k] * (heightSquared[k] - v * v))) * inverseHeight[k];
-        std::optional<RowSpan> inner;
-        while (innermost > 0 && !(inner = shapes[innermost - 1].rowFromEstimate(y, estimates[innermost - 1])))
-            --innermost;
-        if (!inner)
-            continue;
-        std::size_t k = innermost - 1;
-        paintRun(inner->first, inner->last, values[k]);
-        // Outward, each ellipse shows at both ends of the one inside it, until the row is covered.
-        while (k-- > 0 && (inner->first > 0 || inner->last < out.width - 1)) {
-            const auto row = shapes[k].rowFromEstimate(y, estimates[k]);
-            paintRun(row->first, inner->first - 1, values[k]);
-            paintRun(inner->last + 1, row->last, values[k]);
-            inner = row;
+// The pieces of a row are consecutive: a piece may be written in whole blocks of four pixels, the pixels
+// past its end belonging to the pieces after it, which are written next, as long as the blocks stay
+// inside the row's span. The glow's pieces are mostly a few pixels long.
+void Surface::paintPieces(QRgb* line, const EllipseStack::Row& row, std::span<const QRgb> values)
+{
+    QRgb* at = line + row.x;
+    // A block of four pixels that starts before this index stays inside the span.
+    const std::int32_t lastBlock = row.end - 3;
+    std::int32_t x = row.x;
+    for (const EllipseStack::Piece& piece : row.pieces) {
+        const QRgb value = values[piece.ring];
+        const std::int32_t next = x + piece.length;
+        if (next < lastBlock) {
+            QRgb block[4] = {value, value, value, value};
+            std::int32_t written = 0;
+            do {
+                std::memcpy(at + written, block, sizeof block);
+                written += 4;
+            } while (written < piece.length);
+        } else {
+            Pixels::fill(at, piece.length, value);
         }
-        // The mirror row gets the same pixels across the outermost run painted.
-        if (mirror > y && mirror < end) {
-            const std::int32_t from = std::max(inner->first, 0);
-            const std::int32_t to = std::min(inner->last, out.width - 1);
-            if (from <= to)
-                std::copy(out.bits + out.stride * y + from, out.bits + out.stride * y + to + 1, out.bits + out.stride * mirror + from);
-        }
+        at += piece.length;
+        x = next;
     }
 }
 

@@ -9,6 +9,7 @@
 //   point     one pixel (SetPixelV);
 //   fillRect  a RECT: right column and bottom row excluded (FillRect);
 //   ellipse   the one inscribed in a RECT with no outline (Ellipse with a null pen), pixels as ellipseRow gives.
+#include "platform/ellipse_stack.h"
 #include "platform/ole_types.h"
 #include "platform/picture.h"
 #include "platform/rect.h"
@@ -119,14 +120,35 @@ private:
                 return;
             x1 = x1 < 0 ? 0 : x1;
             x2 = x2 >= width ? width - 1 : x2;
-            QRgb* const row = bits + stride * y;
-            for (std::int32_t x = x1; x <= x2; ++x)
-                row[x] = value;
+            fill(bits + stride * y + x1, x2 - x1 + 1, value);
+        }
+        // Blocks of pixels become whole vector stores; most runs of a face are only a few pixels long.
+        static void fill(QRgb* at, std::int64_t count, QRgb value)
+        {
+            for (; count >= 8; count -= 8, at += 8) {
+                for (int i = 0; i < 8; ++i)
+                    at[i] = value;
+            }
+            if (count >= 4) {
+                for (int i = 0; i < 4; ++i)
+                    at[i] = value;
+                count -= 4;
+                at += 4;
+            }
+            for (; count > 0; --count)
+                *at++ = value;
         }
     };
     Pixels pixels();
     Pixels m_Pixels; // valid while the image is not shared with a copy
     void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour);
+    static void paintPieces(QRgb* line, const EllipseStack::Row& row, std::span<const QRgb> values);
+
+    // The last stack of nested ellipses: its layout and its boxes and pixel values, kept so that painting
+    // the same stack again (in any colours) neither lays it out again nor allocates.
+    EllipseStack m_EllipseStack;
+    std::vector<Rect> m_StackBoxes;
+    std::vector<QRgb> m_StackValues;
     const std::vector<QGlyphRun>& laidOut(const QString& text, const QFont& font, bool prefix);
 
     QImage m_Image;
