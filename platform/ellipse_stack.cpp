@@ -51,11 +51,27 @@ void EllipseStack::build()
     }
 }
 
+// Adds the pixels first to last (cut to the image) of the ellipse `ring` after the pieces laid out so far.
+void EllipseStack::add(PiecesAt& to, std::int64_t first, std::int64_t last, std::size_t ring)
+{
+    first = std::max<std::int64_t>(first, std::max(std::int64_t{to.end}, std::int64_t{0}));
+    last = std::min<std::int64_t>(last, m_Width - 1);
+    if (first > last)
+        return;
+    if (to.count == 0) {
+        to.x = static_cast<std::int32_t>(first);
+        to.first = static_cast<std::uint32_t>(m_Pieces.size());
+    }
+    m_Pieces.push_back({static_cast<std::int32_t>(last - first + 1), static_cast<std::uint32_t>(ring)});
+    ++to.count;
+    to.end = static_cast<std::int32_t>(last + 1);
+}
+
 // From the innermost ellipse that has pixels in the row outward, until the row is covered from edge to
 // edge; then the pieces from left to right.
-EllipseStack::RowStart EllipseStack::layOutRow(std::int32_t y)
+EllipseStack::RowLayout EllipseStack::layOutRow(std::int32_t y)
 {
-    RowStart row{0, 0, static_cast<std::uint32_t>(m_Pieces.size()), 0};
+    RowLayout row;
     // The boxes that reach the row form a prefix of the stack; the innermost of them may still miss the row
     // by a pixel's parity.
     auto k = static_cast<std::size_t>(
@@ -67,31 +83,32 @@ EllipseStack::RowStart EllipseStack::layOutRow(std::int32_t y)
     if (!inner)
         return row;
     const std::size_t innermost = --k;
-    // The ellipses outward from the innermost, each piece at both ends of the one inside it; the stack is
-    // symmetric about its centre column, so the right end of each is known from its left end.
-    const std::int64_t sumX = std::int64_t{inner->first} + inner->last;
+    // Every ellipse of the row spans first to sum - first: the stack is symmetric about its centre column.
+    const std::int64_t sum = std::int64_t{inner->first} + inner->last;
     m_Firsts.assign(1, inner->first);
-    while (k > 0 && (m_Firsts.back() > 0 || sumX - m_Firsts.back() < m_Width - 1))
+    while (k > 0 && (m_Firsts.back() > 0 || sum - m_Firsts.back() < m_Width - 1))
         m_Firsts.push_back(EllipseRows(m_Boxes[--k]).row(y)->first);
-
-    const auto add = [&](std::int64_t first, std::int64_t last, std::size_t ring) {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, m_Width - 1);
-        if (first > last)
-            return;
-        if (row.count == 0)
-            row.x = static_cast<std::int32_t>(first);
-        m_Pieces.push_back({static_cast<std::int32_t>(last - first + 1), static_cast<std::uint32_t>(ring)});
-        ++row.count;
-        row.end = static_cast<std::int32_t>(last + 1);
-    };
-    // m_Firsts[i] is the left end of ellipse innermost - i.
+    // m_Firsts[i] is the left end of ellipse innermost - i; the left half ends at column middle.
     const std::size_t n = m_Firsts.size();
+    const std::int64_t middle = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
     for (std::size_t i = n - 1; i > 0; --i)
-        add(m_Firsts[i], m_Firsts[i - 1] - 1, innermost - i);
-    add(m_Firsts[0], sumX - m_Firsts[0], innermost);
+        add(row.left, m_Firsts[i], m_Firsts[i - 1] - 1, innermost - i);
+    add(row.left, m_Firsts[0], middle, innermost);
+
+    // The right half mirrors the left half where the mirror image was painted (not cut off by the image).
+    const std::int64_t rightEnd = std::min<std::int64_t>(sum - m_Firsts[n - 1], m_Width - 1);
+    std::int64_t mirroredTo = middle;
+    if (row.left.count > 0) {
+        row.mirrorFrom = static_cast<std::int32_t>(std::max({middle + 1, sum - (row.left.end - 1), std::int64_t{0}}));
+        mirroredTo = std::min(sum - row.left.x, rightEnd);
+        row.mirrorTo = static_cast<std::int32_t>(std::max<std::int64_t>(mirroredTo, row.mirrorFrom - 1));
+        row.mirrorSum = sum;
+    }
+    // The rest of the right half, from the inside outward.
+    row.right.end = static_cast<std::int32_t>(std::clamp<std::int64_t>(mirroredTo + 1, 0, m_Width));
+    add(row.right, middle + 1, sum - m_Firsts[0], innermost);
     for (std::size_t i = 1; i < n; ++i)
-        add(sumX - m_Firsts[i - 1] + 1, sumX - m_Firsts[i], innermost - i);
+        add(row.right, sum - m_Firsts[i - 1] + 1, sum - m_Firsts[i], innermost - i);
     return row;
 }
 

@@ -34,6 +34,13 @@ const QImage& measuringDevice()
     return device;
 }
 
+// dst[i] = src[-i] for i below count: a run of pixels copied from its mirror image.
+void mirrorPixels(QRgb* dst, const QRgb* src, std::int64_t count)
+{
+    for (std::int64_t i = 0; i < count; ++i)
+        dst[i] = src[-i];
+}
+
 QRgb fromRgbValue(OleColor value)
 {
     return 0xFF000000u | ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
@@ -192,24 +199,29 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
     m_StackValues.clear();
     for (const auto& e : ellipses)
         m_StackValues.push_back(pixel(e.colour));
-    for (std::int32_t y = m_EllipseStack.firstRow(); y < m_EllipseStack.endRow(); ++y)
-        paintPieces(out.bits + out.stride * y, m_EllipseStack.row(y), m_StackValues);
+    for (std::int32_t y = m_EllipseStack.firstRow(); y < m_EllipseStack.endRow(); ++y) {
+        QRgb* const line = out.bits + out.stride * y;
+        const EllipseStack::Row row = m_EllipseStack.row(y);
+        paintPieces(line, row.left, m_StackValues);
+        mirrorPixels(line + row.mirrorFrom, line + (row.mirrorSum - row.mirrorFrom), row.mirrorTo - row.mirrorFrom + 1);
+        paintPieces(line, row.right, m_StackValues);
+    }
 }
 
-// The pieces of a row are consecutive: a piece may be written in whole blocks of four pixels, the pixels
-// past its end belonging to the pieces after it, which are written next, as long as the blocks stay
-// inside the row's span. The glow's pieces are mostly a few pixels long.
-void Surface::paintPieces(QRgb* line, const EllipseStack::Row& row, std::span<const QRgb> values)
+// Pieces are consecutive: a piece may be written in whole blocks of four pixels, the pixels past its end
+// belonging to the pieces after it, which are written next, as long as the blocks stay inside the pieces'
+// span. The glow's pieces are mostly a few pixels long.
+void Surface::paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::span<const QRgb> values)
 {
-    QRgb* at = line + row.x;
+    QRgb* at = line + pieces.x;
     // A block of four pixels that starts before this index stays inside the span.
-    const std::int32_t lastBlock = row.end - 3;
-    std::int32_t x = row.x;
-    for (const EllipseStack::Piece& piece : row.pieces) {
+    const std::int32_t lastBlock = pieces.end - 3;
+    std::int32_t x = pieces.x;
+    for (const EllipseStack::Piece& piece : pieces.pieces) {
         const QRgb value = values[piece.ring];
         const std::int32_t next = x + piece.length;
-        if (next < lastBlock) {
-            QRgb block[4] = {value, value, value, value};
+        if (next <= lastBlock) {
+            const QRgb block[4] = {value, value, value, value};
             std::int32_t written = 0;
             do {
                 std::memcpy(at + written, block, sizeof block);

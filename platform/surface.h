@@ -142,7 +142,7 @@ private:
     Pixels pixels();
     Pixels m_Pixels; // valid while the image is not shared with a copy
     void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour);
-    static void paintPieces(QRgb* line, const EllipseStack::Row& row, std::span<const QRgb> values);
+    static void paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::span<const QRgb> values);
 
     // The last stack of nested ellipses: its layout and its boxes and pixel values, kept so that painting
     // the same stack again (in any colours) neither lays it out again nor allocates.

@@ -6,7 +6,9 @@
 #include "controls/glossbutton/gloss_rows.h"
 #include "controls/glossbutton/glow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <limits>
 
 namespace controls {
@@ -65,7 +67,11 @@ void GlossButton::PaintGlow(platform::Surface& dc, const GlossParameters& P, std
 {
     // Too small a face (a glow radius of 0 or less, as Style 3 below a height of 8) has no glow.
     const auto ellipses = glowEllipses(P, W, H, Colour, Bright);
-    dc.nestedEllipses(ellipses);
+    // PaintGlossFace has just filled the face with Colour: the outer ellipses of that colour (the first
+    // one always) change no pixel and are left out.
+    const auto firstVisible =
+        std::find_if(ellipses.begin(), ellipses.end(), [Colour](const platform::FilledEllipse& e) { return e.colour != Colour; });
+    dc.nestedEllipses(std::span<const platform::FilledEllipse>(firstVisible, ellipses.end()));
 }
 
 } // namespace controls

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 
 namespace {
@@ -112,6 +114,39 @@ TEST(SurfaceEllipse, NestedStackMatchesEllipsesPaintedInTurn)
         for (const auto& e : stack)
             inTurn.ellipse(e.box, e.colour);
         EXPECT_EQ(nested.image(), inTurn.image());
+    }
+}
+
+// Stacks of every kind of placement: centred, off-centre, partly or wholly outside the image, with odd and
+// even widths and heights and different steps; each painted twice in other colours (the kept layout is
+// used again) and followed by the next stack on the same surface (the layout is replaced).
+TEST(SurfaceEllipse, NestedStacksAnywhereMatchEllipsesPaintedInTurn)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{121, 49}, {40, 9}, {7, 7}, {1, 3}}) {
+        Surface nested;
+        Surface inTurn;
+        nested.reset(width, height, 0x000000);
+        inTurn.reset(width, height, 0x000000);
+        for (int cx : {-30, -1, 0, 3, width / 2, width - 1, width + 20}) {
+            for (int cy : {-5, 0, height / 2, height, height + 8}) {
+                for (const auto& [rx, ry, dx, dy, odd] : std::vector<std::tuple<int, int, int, int, int>>{
+                         {73, 29, 3, 1, 0}, {242, 39, 6, 1, 1}, {20, 30, 1, 2, 1}, {5, 5, 1, 1, 0}, {60, 12, 0, 1, 1}}) {
+                    for (platform::OleColor base : {0x102030u, 0x405060u}) {
+                        std::vector<platform::FilledEllipse> stack;
+                        Rect box{cx - rx, cy - ry, cx + rx + odd, cy + ry + odd};
+                        for (platform::OleColor k = 0; !platform::IsRectEmpty(box); ++k) {
+                            stack.push_back({box, base + 0x010101u * k});
+                            platform::InflateRect(box, -dx, -dy);
+                        }
+                        nested.nestedEllipses(stack);
+                        for (const auto& e : stack)
+                            inTurn.ellipse(e.box, e.colour);
+                        ASSERT_EQ(nested.image(), inTurn.image())
+                            << width << "x" << height << " centre " << cx << "," << cy << " radii " << rx << "," << ry;
+                    }
+                }
+            }
+        }
     }
 }
 
