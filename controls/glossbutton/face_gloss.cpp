@@ -53,13 +53,13 @@ void GlossButton::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colo
             : -m_BorderBrightness;
         edge = static_cast<OleColor>(controls::BlendColors(Colour, 0x000000, toward));
     }
-    const platform::Region band = platform::Region::roundRect(P.BandLeft, P.BandTop, P.BandRight, P.BandBottom,
-                                                              2 * P.BandCorner, 2 * P.BandCorner);
     m_Surface.fillRect(platform::SetRect(0, 0, W, H), Colour);
     PaintGlow(m_Surface, P, W, H, Colour, Bright);
     // Before the first shape there is no inner region; every pixel then counts as outside it (edge colour).
+    // The band region and the rows scanned against it are made again only when the size or the shape changes.
     static const platform::Region kNoRegion;
-    paintGlossRows(m_Surface, W, H, m_InnerRegion ? *m_InnerRegion : kNoRegion, band, edge, Colour, P, r);
+    m_GlossRows.layOut(W, H, m_InnerRegion ? *m_InnerRegion : kNoRegion, m_InnerRegionVersion, bandShape(P));
+    paintGlossRows(m_Surface, m_GlossRows, edge, Colour, P, r);
 }
 
 void GlossButton::PaintGlow(platform::Surface& dc, const GlossParameters& P, std::int32_t W, std::int32_t H,

@@ -1,6 +1,8 @@
 #pragma once
 // GlossButton: the owner-drawn push button with eight face styles, colour presets, a hover look
 // and persisted properties. It paints every pixel itself into a persistent image of its client area.
+#include "controls/glossbutton/gloss_rows.h"
+#include "controls/glossbutton/rounded_face_layout.h"
 #include "platform/control_host.h"
 #include "platform/ole_types.h"
 #include "platform/picture.h"
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace controls {
 
@@ -249,6 +252,11 @@ private:
     std::optional<OleColor> containerBackColour() const;
     // The persistent image of the client area, shown by every paint of the window.
     platform::Surface m_Surface;
+    // The rows of the gloss face's edge and band, and of the Style 6 face, for the last size painted; and
+    // one Style 6 row's runs in their colours.
+    GlossRows m_GlossRows;
+    RoundedFaceLayout m_RoundedFaceLayout;
+    std::vector<platform::ColourRun> m_RoundedFaceRuns;
 
     // ---- Shape ----------------------------------------------------------------------------
     void ApplyShape();
@@ -263,6 +271,8 @@ private:
     std::int32_t m_CornerRadius = 0;
     // The window shape inset by one pixel, rebuilt by every ApplyShape; the gloss face tests pixels against it.
     std::optional<platform::Region> m_InnerRegion;
+    // Changes whenever the inner region is deleted or rebuilt: what was laid out against it is kept meanwhile.
+    std::uint64_t m_InnerRegionVersion = 0;
     // The style and size the window shape and the inner region were last built for. ApplyShape runs before
     // every paint; for an unchanged style and size it keeps what it built, which is what it would build again.
     struct ShapeKey {

@@ -2,6 +2,7 @@
 
 #include "controls/glossbutton/colour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -23,6 +24,7 @@ std::vector<platform::FilledEllipse> glowEllipses(const GlossParameters& P, std:
     platform::Rect box = platform::SetRect(P.GlowX - rx, P.GlowY - ry, P.GlowX + rx, P.GlowY + ry);
     if (platform::IsRectEmpty(box))
         return ellipses;
+    ellipses.reserve(static_cast<std::size_t>(std::min(rx, ry)) + 1);
     // Both radii are at least 1 here. The steps are single precision, as the glow has always used.
     const float sx = rx > ry ? static_cast<float>(rx) / static_cast<float>(ry) : 1.0f;
     const float sy = rx > ry ? 1.0f : static_cast<float>(ry) / static_cast<float>(rx);

@@ -58,6 +58,7 @@ void GlossButton::ApplyShape()
         return;
     m_ShapeBuiltFor = key;
     m_InnerRegion.reset();
+    ++m_InnerRegionVersion;
     // The mask is set only when it changes: ApplyShape also runs before every paint, and setting a mask
     // schedules a repaint.
     if (!radius) {
