@@ -33,21 +33,9 @@ public:
     }
     const Rect& box() const { return m_Box; }
 
-    // For many ellipses with one centre at once: the caller computes, for the row's offset v, the estimate
-    // sqrt(widthSquared() * (heightSquared() - v * v)) * inverseHeight() (a loop the compiler can vectorise),
-    // and gets the same answer as row(y).
+private:
     double widthSquared() const { return static_cast<double>(m_W * m_W); }
     double heightSquared() const { return static_cast<double>(m_H * m_H); }
-    double inverseHeight() const { return m_InverseH; }
-    std::optional<RowSpan> rowFromEstimate(std::int32_t y, double estimate) const
-    {
-        if (m_Empty || y < m_Box.top || y >= m_Box.bottom)
-            return std::nullopt;
-        const std::int64_t v = 2 * std::int64_t{y} + 1 - m_SumY;
-        return span(m_Exact ? offsetFromEstimate(v, estimate) : approximateOffset(v));
-    }
-
-private:
     // The pixels of a row whose largest offset is u: u has the parity of left + right + 1 (pixel centres
     // sit at odd or even doubled offsets).
     std::optional<RowSpan> span(std::int64_t u) const

@@ -203,7 +203,8 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
         QRgb* const line = out.bits + out.stride * y;
         const EllipseStack::Row row = m_EllipseStack.row(y);
         paintPieces(line, row.left, m_StackValues);
-        mirrorPixels(line + row.mirrorFrom, line + (row.mirrorSum - row.mirrorFrom), row.mirrorTo - row.mirrorFrom + 1);
+        if (row.mirrorFrom <= row.mirrorTo)
+            mirrorPixels(line + row.mirrorFrom, line + (row.mirrorSum - row.mirrorFrom), row.mirrorTo - row.mirrorFrom + 1);
         paintPieces(line, row.right, m_StackValues);
     }
 }
@@ -213,14 +214,11 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
 // span. The glow's pieces are mostly a few pixels long.
 void Surface::paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::span<const QRgb> values)
 {
-    QRgb* at = line + pieces.x;
-    // A block of four pixels that starts before this index stays inside the span.
-    const std::int32_t lastBlock = pieces.end - 3;
     std::int32_t x = pieces.x;
     for (const EllipseStack::Piece& piece : pieces.pieces) {
         const QRgb value = values[piece.ring];
-        const std::int32_t next = x + piece.length;
-        if (next <= lastBlock) {
+        QRgb* const at = line + x;
+        if (x + piece.length + 3 <= pieces.end) {
             const QRgb block[4] = {value, value, value, value};
             std::int32_t written = 0;
             do {
@@ -230,8 +228,7 @@ void Surface::paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::s
         } else {
             Pixels::fill(at, piece.length, value);
         }
-        at += piece.length;
-        x = next;
+        x += piece.length;
     }
 }
 

@@ -79,8 +79,9 @@ public:
     void rowRuns(std::int32_t y, std::span<const ColourRun> runs);
 
     // The ellipses painted in order, each over the ones before. When every box lies inside the one before it
-    // with the same centre (as a shrinking glow's boxes do), each row is painted as nested runs and every
-    // pixel is written once; otherwise the ellipses are painted one after the other. Same pixels either way.
+    // with the same centre (as a shrinking glow's boxes do), each row is painted from its layout (EllipseStack,
+    // kept while the boxes and the image size stay the same) and every pixel is written once; otherwise the
+    // ellipses are painted one after the other. Same pixels either way.
     void nestedEllipses(std::span<const FilledEllipse> ellipses);
 
     // DrawState with DST_TEXT or DST_PREFIXTEXT, at (x, y), measured by the platform, drawn transparently.

@@ -311,4 +311,32 @@ TEST(RoundedAndGlossFaces, UnknownStatesPaintNoFace)
     }
 }
 
+// The faces keep what they laid out for a size and shape between paints: one button taken through changes
+// of size, style, state and colour paints each time what a new button in that form paints.
+TEST(RoundedAndGlossFaces, RepaintedAfterChangesLikeANewButton)
+{
+    struct Step {
+        int width, height;
+        std::int32_t style, state;
+        bool customColours;
+    };
+    const std::vector<Step> steps{
+        {121, 49, 3, 0, false}, {121, 49, 3, 3, false}, {121, 49, 2, 3, false}, {121, 49, 6, 1, false},
+        {233, 41, 6, 1, false}, {233, 41, 5, 0, false}, {90, 30, 5, 0, false},  {90, 30, 7, 3, true},
+        {90, 31, 7, 3, true},   {90, 31, 6, 0, true},   {121, 49, 4, 1, true},  {121, 49, 3, 0, false},
+    };
+    PaintedButton reused(steps.front().width, steps.front().height, steps.front().style);
+    for (const Step& step : steps) {
+        reused.button->resize(step.width, step.height);
+        reused.button->setStyle(step.style);
+        reused.button->setColorButtonUp(step.customColours ? 0x3050E0 : 0xE99950);
+        reused.button->setColorButtonHover(step.customColours ? 0x40A0F0 : 0xFFC090);
+        PaintedButton fresh(step.width, step.height, step.style);
+        fresh.button->setColorButtonUp(step.customColours ? 0x3050E0 : 0xE99950);
+        fresh.button->setColorButtonHover(step.customColours ? 0x40A0F0 : 0xFFC090);
+        EXPECT_EQ(reused.paint(step.state), fresh.paint(step.state))
+            << step.width << "x" << step.height << " style " << step.style << " state " << step.state;
+    }
+}
+
 } // namespace
