@@ -135,8 +135,12 @@ void Form1::createControls(const TimerIntervals& intervals)
     Label1 = place(new QLabel(QStringLiteral("［ 파 롬 ］"), Frame1), "Label1", twipsRect(240, 1920, 1275, 180));
     List1 = place(new ListBox(Frame1), "List1", twipsRect(120, 2160, 1575, 3180));
     ad1 = place(new platform::web::WebPane(Frame1), "ad1", twipsRect(1800, 1800, 1800, 3600));
-    Label2 = place(new QLabel(QStringLiteral("제작 : 토비락's\n프로그래밍 블로그\n") + m_settings.blogUrl, Frame1), "Label2",
-                   twipsRect(120, 5520, 2850, 540));
+    // Three lines in 540 twips: lines 12 pixels apart, as the design's 9-point Gulim sets them.
+    Label2 = place(new QLabel(QStringLiteral("<p style='margin:0; line-height:12px; -qt-line-height-type:fixed'>제작 : 토비락's<br>프로그래밍 블로그<br>")
+                                  + m_settings.blogUrl.toHtmlEscaped() + QStringLiteral("</p>"),
+                              Frame1),
+                   "Label2", twipsRect(120, 5520, 2850, 540));
+    Label2->setTextFormat(Qt::RichText);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2), static_cast<QWidget*>(List1)})
         w->setFont(plain);
     for (QLabel* label : {Label1, Label2, Label3}) {

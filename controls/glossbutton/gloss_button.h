@@ -3,12 +3,14 @@
 // and persisted properties. It paints every pixel itself into a persistent image of its client area.
 #include "controls/glossbutton/gloss_rows.h"
 #include "controls/glossbutton/rounded_face_layout.h"
+#include "controls/glossbutton/subclassing.h"
 #include "platform/control_host.h"
 #include "platform/ole_types.h"
 #include "platform/picture.h"
 #include "platform/property_bag.h"
 #include "platform/region.h"
 #include "platform/surface.h"
+#include "platform/window/window_binding.h"
 
 #include <QFont>
 #include <QString>
@@ -196,11 +198,9 @@ private:
     std::function<void(std::int32_t state)> m_RedrawObserver;
     std::function<void()> m_ShapeObserver;
 
-    // Hover tracking at run time, and its end (hover_tracking_calls.cpp until the window-message
-    // layer provides them).
+    // Hover tracking at run time, and its end (mouse_tracking.cpp).
     void startMouseTracking();
     void endSubclassing();
-    bool m_MouseTrackingAsked = false;
 
     // A left press reached this control and no double click has followed it: its release may click.
     bool m_LeftPressPending = false;
@@ -284,6 +284,29 @@ private:
     std::optional<ShapeKey> m_ShapeBuiltFor;
 
     // ---- Subclassing and mouse-leave tracking ---------------------------------------------
+    // Passes the subclassed window's messages to the control's HandleWindowMessage.
+    struct WindowHook final : SubclassCallback {
+        explicit WindowHook(GlossButton& button) : m_Button(button) {}
+        void HandleWindowMessage(bool bBefore, bool& bHandled, std::int32_t& lReturn, platform::HWND hWnd,
+                                 platform::UINT uMsg, platform::WPARAM wParam, platform::LPARAM lParam,
+                                 std::int32_t& lParamUser) override;
+        GlossButton& m_Button;
+    };
+    bool IsFunctionExported(const QString& FunctionName, const QString& ModuleName) const;
+    void TrackMouseLeave(platform::HWND hWnd);
+    void HandleWindowMessage(bool bBefore, bool& bHandled, std::int32_t& lReturn, platform::HWND hWnd, platform::UINT uMsg,
+                             platform::WPARAM wParam, platform::LPARAM lParam, std::int32_t& lParamUser);
+    // The signed 16-bit halves of a message parameter.
+    static std::int16_t LoWord(std::int32_t Value);
+    static std::int16_t HiWord(std::int32_t Value);
+    // Runs a step of the control on behalf of Qt, which must not see exceptions: a failure (a container's
+    // event handler that threw, say) goes to the host's handling of unhandled errors.
+    void runReportingFailures(const std::function<void()>& step);
+
+    // The control's window; its paints, mouse moves and leaves pass through the window procedure.
+    platform::WindowBinding m_Window{*this};
+    WindowHook m_Hook{*this};
+    WindowSubclasser m_Subclasser{m_Hook};
     bool m_TrackMouse = false;
     bool m_TrackUser32 = false;
 };

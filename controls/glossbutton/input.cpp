@@ -210,20 +210,19 @@ bool GlossButton::translateInput(QEvent* e)
     }
 }
 
+void GlossButton::runReportingFailures(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        m_Host.unhandledError(*this, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        m_Host.unhandledError(*this, QStringLiteral("unknown error"));
+    }
+}
+
 bool GlossButton::event(QEvent* e)
 {
-    // Qt events must not carry exceptions: a failure of a handler (a container's event handler that
-    // threw, say) goes to the host's handling of unhandled errors.
-    const auto guarded = [this](auto&& handler) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            m_Host.unhandledError(*this, QString::fromLocal8Bit(error.what()));
-        } catch (...) {
-            m_Host.unhandledError(*this, QStringLiteral("unknown error"));
-        }
-    };
-
     switch (e->type()) {
     case QEvent::Resize:
     case QEvent::Show:
@@ -232,7 +231,7 @@ bool GlossButton::event(QEvent* e)
         // The widget's own handling first, so that the persistent image has its new size before the
         // notification repaints it.
         const bool handled = QWidget::event(e);
-        guarded([&] {
+        runReportingFailures([&] {
             switch (e->type()) {
             case QEvent::Resize: UserControl_Resize(); break;
             case QEvent::Show: UserControl_Show(); break;
@@ -248,7 +247,7 @@ bool GlossButton::event(QEvent* e)
 
     // Only our own input can throw, so an event whose handler failed was ours.
     bool ours = true;
-    guarded([&] { ours = translateInput(e); });
+    runReportingFailures([&] { ours = translateInput(e); });
     if (!ours)
         return QWidget::event(e);
     e->accept();

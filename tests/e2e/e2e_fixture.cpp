@@ -59,6 +59,12 @@ void MainWindowFixture::click(QWidget* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+bool MainWindowFixture::startRunAndWaitForSubmissions(std::size_t count, int timeoutMs)
+{
+    click(form->GlossButton1);
+    return testing_support::waitUntil([&] { return club.submissions().size() == count; }, timeoutMs);
+}
+
 QStringList MainWindowFixture::submittedIds() const
 {
     QStringList ids;

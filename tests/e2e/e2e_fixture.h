@@ -35,6 +35,8 @@ public:
     // is filled in; false on time-out.
     bool fetchList(int timeoutMs = 30000);
     void click(QWidget* button);
+    // Presses the start button and waits for that many submissions; false on time-out.
+    bool startRunAndWaitForSubmissions(std::size_t count, int timeoutMs = 15000);
     // The submissions' member IDs, in order.
     QStringList submittedIds() const;
     QStringList listEntries() const;

@@ -69,8 +69,7 @@ TEST(RequestRunEndToEnd, StopDuringTheAdvanceSecondLeavesTheSubmittedMemberSelec
     f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
-    f.click(f.form->GlossButton1);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
     f.click(f.form->GlossButton1);
     const std::size_t visits = f.club.visits().size();
 
@@ -88,8 +87,7 @@ TEST(RequestRunEndToEnd, UsersChoicesDuringARunTakeEffect)
     f.club.setBoardMembers(ids({"11111111", "22222222", "33333333", "44444444"}));
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
-    f.click(f.form->GlossButton1);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
     // A new name applies to the pages filled in from now on.
     f.form->Text1->setText(QStringLiteral("새 이름"));
 
@@ -129,8 +127,7 @@ TEST(RequestRunEndToEnd, ClubGoneInTheMiddleStopsTheRunOnTheMemberItCouldNotReac
     f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
-    f.click(f.form->GlossButton1);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return f.club.submissions().size() == 1; }, 15000));
+    ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
     const auto submitted = f.club.submissions();
     f.club.stop();
 

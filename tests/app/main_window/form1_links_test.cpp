@@ -5,6 +5,7 @@
 #include "platform/components/component_loader.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
+#include "tests/support/ports.h"
 #include "tests/support/recorders.h"
 
 #include <QAction>
@@ -20,18 +21,12 @@
 
 namespace {
 
+using testing_support::closedPort;
+
 using app::Form1;
 using platform::components::RegistrationAction;
 using testing_support::evaluateNow;
 
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 void setBannerRegistered(bool registered)
 {

@@ -4,6 +4,7 @@
 #include "app/main_window/list_box.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
+#include "tests/support/ports.h"
 #include "tests/support/recorders.h"
 
 #include <QSignalSpy>
@@ -14,19 +15,12 @@
 
 namespace {
 
+using testing_support::closedPort;
+
 using app::Form1;
 using testing_support::bodyText;
 using testing_support::waitForBodyText;
 
-// A loopback port with nothing listening on it.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 TEST(Form1Startup, LoadWithTheClubAwayShowsTheWelcomePageAndReportsNothing)
 {

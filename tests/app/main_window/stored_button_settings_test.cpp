@@ -1,13 +1,17 @@
-// The main window's two buttons load their stored settings, and would save them back unchanged.
+// The main window's two buttons load their stored settings, would save them back unchanged, and hover.
 #include "app/main_window/stored_button_settings.h"
 #include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/snapshot.h"
 #include "tests/support/recording_host.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using controls::GlossButton;
+using controls::GlossButtonSnapshot;
 using testing_support::RecordingHost;
 
 struct StoredButton {
@@ -18,6 +22,7 @@ struct StoredButton {
     bool hasPicture;
     std::int32_t pictureAlignment;
     std::int32_t style;
+    QSize size; // on the main window
 };
 
 class StoredButtonSettings : public ::testing::TestWithParam<StoredButton> {};
@@ -59,11 +64,44 @@ TEST_P(StoredButtonSettings, ReadIntoTheButtonAndWriteBackTheSameBag)
         EXPECT_TRUE(platform::sameValue(saved.ReadProperty(key), bag.ReadProperty(key))) << key.toStdString();
 }
 
+// The pointer entering the button shows its hover look (the orange ring of Style 0, the hover colour of
+// Style 3) and leaving it brings back the look it had. Both buttons are enabled, as at work: GlossButton1
+// is enabled once the member list is in, and a disabled gloss face is the same grey in every state.
+TEST_P(StoredButtonSettings, ShowTheHoverLookWhileThePointerIsOver)
+{
+    const StoredButton& s = GetParam();
+    RecordingHost host;
+    host.font = QFont(QStringLiteral("굴림"), 9, QFont::Bold);
+    QWidget form;
+    form.resize(s.size + QSize(40, 40));
+    GlossButton button(host, &form);
+    button.setGeometry(QRect(QPoint(20, 20), s.size));
+    button.UserControl_ReadProperties(s.stored());
+    button.setEnabled(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseMove(form.windowHandle(), QPoint(5, 5));
+    const QImage before = GlossButtonSnapshot::image(button);
+
+    GlossButton reference(host);
+    reference.resize(s.size);
+    reference.UserControl_ReadProperties(s.stored());
+    reference.setEnabled(true);
+    GlossButtonSnapshot::paint(reference, controls::StateHover);
+
+    QTest::mouseMove(form.windowHandle(), QRect(QPoint(20, 20), s.size).center());
+    EXPECT_EQ(GlossButtonSnapshot::image(button), GlossButtonSnapshot::image(reference));
+    EXPECT_NE(GlossButtonSnapshot::image(button), before);
+    QTest::mouseMove(form.windowHandle(), QPoint(5, 5));
+    EXPECT_EQ(GlossButtonSnapshot::image(button), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, StoredButtonSettings,
-    ::testing::Values(StoredButton{"Command1", [] { return app::storedCommand1Settings(); }, QStringLiteral("목록 가져오기"), true, true, 2, 0},
+    ::testing::Values(StoredButton{"Command1", [] { return app::storedCommand1Settings(); }, QStringLiteral("목록 가져오기"), true, true, 2, 0,
+                                   QSize(233, 41)},
                       StoredButton{"GlossButton1", &app::storedGlossButton1Settings, QStringLiteral("자동 시작"), false,
-                                   false, 0, 3}),
+                                   false, 0, 3, QSize(121, 49)}),
     [](const ::testing::TestParamInfo<StoredButton>& info) { return std::string(info.param.name); });
 
 TEST(ApplicationIconPicture, IsTheSixteenPixelIconFromTheResources)

@@ -12,7 +12,16 @@ struct GlossButtonProbe {
     static bool initialized(const GlossButton& b) { return b.m_Initialized; }
     static std::int32_t mousePointer(const GlossButton& b) { return b.m_MousePointer; }
     static OleColor surfaceForeColor(const GlossButton& b) { return b.m_SurfaceForeColor; }
-    static bool mouseTrackingAsked(const GlossButton& b) { return b.m_MouseTrackingAsked; }
+    static bool trackMouse(const GlossButton& b) { return b.m_TrackMouse; }
+    static bool trackUser32(const GlossButton& b) { return b.m_TrackUser32; }
+    static QStringList subclassedWindows(const GlossButton& b) { return b.m_Subclasser.subclassedKeys(); }
+    static platform::HWND window(const GlossButton& b) { return b.m_Window.hWnd(); }
+    static bool isFunctionExported(const GlossButton& b, const QString& function, const QString& module)
+    {
+        return b.IsFunctionExported(function, module);
+    }
+    static std::int16_t LoWord(std::int32_t v) { return GlossButton::LoWord(v); }
+    static std::int16_t HiWord(std::int32_t v) { return GlossButton::HiWord(v); }
 
     // Every repaint ("redraw <state>"), reshape ("shape") and event goes into the host's log.
     static void recordInto(GlossButton& b, testing_support::RecordingHost& host)

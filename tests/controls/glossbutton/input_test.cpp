@@ -1,6 +1,7 @@
 // Keyboard, mouse and focus input sent as real Qt events to a button on a shown, active window, checked
 // against the events the button raises and the looks it asks for, in order.
 #include "controls/glossbutton/gloss_button.h"
+#include "platform/window/module_table.h"
 #include "tests/controls/glossbutton/button_probe.h"
 #include "tests/support/recording_host.h"
 
@@ -20,7 +21,9 @@ using controls::GlossButton;
 using controls::GlossButtonProbe;
 using testing_support::RecordingHost;
 
-// A 300 x 200 window holding a 120 x 40 button at (50, 40) and a text box that can take the focus.
+// A 300 x 200 window holding a 120 x 40 button at (50, 40) and a text box that can take the focus. The
+// button runs as on a system without leave tracking, so no hover hook adds to what these cases see
+// (hover_test covers the hook).
 class ButtonInput {
 public:
     ButtonInput()
@@ -69,6 +72,8 @@ public:
     }
 
     RecordingHost host;
+    platform::WithdrawnExport noTrackMouseEvent{QStringLiteral("user32"), QStringLiteral("TrackMouseEvent")};
+    platform::WithdrawnExport noComctlTrackMouseEvent{QStringLiteral("comctl32"), QStringLiteral("_TrackMouseEvent")};
     QWidget form;
     QLineEdit other{&form};
     GlossButton button{host, &form};

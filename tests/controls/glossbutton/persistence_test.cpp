@@ -45,7 +45,7 @@ TEST(ButtonInitProperties, DesignModeGetsTheStockLookRunModeStartsDisabledAndBla
         EXPECT_EQ(button.CaptionHighLiteColor(), 0u);
         EXPECT_EQ(button.Font(), QFont(QStringLiteral("Tahoma"), 9, QFont::Normal));
         EXPECT_TRUE(GlossButtonProbe::initialized(button));
-        EXPECT_FALSE(GlossButtonProbe::mouseTrackingAsked(button));
+        EXPECT_TRUE(GlossButtonProbe::subclassedWindows(button).isEmpty()); // no hover hook
         EXPECT_TRUE(host.log.isEmpty()) << host.log.join(", ").toStdString(); // nothing notified or drawn
     }
 }
@@ -188,7 +188,8 @@ TEST(ButtonReadProperties, PointerForeColourAndHoverTrackingFollowTheStoredValue
         EXPECT_EQ(GlossButtonProbe::mousePointer(button), c.pointer);
         EXPECT_EQ(button.cursor().shape(), c.cursor);
         EXPECT_EQ(GlossButtonProbe::surfaceForeColor(button), 0x00FF0000u);
-        EXPECT_EQ(GlossButtonProbe::mouseTrackingAsked(button), c.userMode);
+        // The hover hook is installed only while the container runs.
+        EXPECT_EQ(GlossButtonProbe::subclassedWindows(button).size(), c.userMode ? 1 : 0);
         // The pointer follows DisplayHand only when properties are read.
         button.setDisplayHand(!c.displayHand);
         EXPECT_EQ(GlossButtonProbe::mousePointer(button), c.pointer);
