@@ -46,8 +46,13 @@ void EllipseStack::build()
     const std::int64_t sumY = std::int64_t{outermost.top} + outermost.bottom;
     for (std::int32_t y = m_FirstRow; y < end; ++y) {
         const std::int64_t mirror = sumY - 1 - y;
-        const bool mirrored = mirror < y && mirror >= m_FirstRow;
-        m_Rows.push_back(mirrored ? m_Rows[static_cast<std::size_t>(mirror - m_FirstRow)] : layOutRow(y));
+        if (mirror < y && mirror >= m_FirstRow) {
+            RowLayout same = m_Rows[static_cast<std::size_t>(mirror - m_FirstRow)];
+            same.sameAs = static_cast<std::int32_t>(mirror);
+            m_Rows.push_back(same);
+        } else {
+            m_Rows.push_back(layOutRow(y));
+        }
     }
 }
 
@@ -109,6 +114,18 @@ EllipseStack::RowLayout EllipseStack::layOutRow(std::int32_t y)
     add(row.right, middle + 1, sum - m_Firsts[0], innermost);
     for (std::size_t i = 1; i < n; ++i)
         add(row.right, sum - m_Firsts[i - 1] + 1, sum - m_Firsts[i], innermost - i);
+    // The row's span: every pixel from the first piece to the last is painted.
+    const auto cover = [&row](std::int32_t from, std::int32_t to) {
+        if (from <= to) {
+            row.spanFrom = row.spanFrom <= row.spanTo ? std::min(row.spanFrom, from) : from;
+            row.spanTo = std::max(row.spanTo, to);
+        }
+    };
+    if (row.left.count > 0)
+        cover(row.left.x, row.left.end - 1);
+    cover(row.mirrorFrom, row.mirrorTo);
+    if (row.right.count > 0)
+        cover(row.right.x, row.right.end - 1);
     return row;
 }
 

@@ -39,6 +39,11 @@ public:
         std::int32_t mirrorTo = -1;
         std::int64_t mirrorSum = 0;
         Pieces right; // to the right of the mirrored pixels
+        // A row below the stack's centre row has the pixels of its mirror image above it, which is painted
+        // first: pixels spanFrom to spanTo (inclusive) of row sameAs, or -1 for a row painted from its pieces.
+        std::int32_t sameAs = -1;
+        std::int32_t spanFrom = 0;
+        std::int32_t spanTo = -1;
     };
 
     // Whether each box lies inside the one before it with the same centre.
@@ -54,7 +59,8 @@ public:
     Row row(std::int32_t y) const
     {
         const RowLayout& at = m_Rows[static_cast<std::size_t>(y - m_FirstRow)];
-        return {pieces(at.left), at.mirrorFrom, at.mirrorTo, at.mirrorSum, pieces(at.right)};
+        return {pieces(at.left), at.mirrorFrom, at.mirrorTo, at.mirrorSum, pieces(at.right), at.sameAs, at.spanFrom,
+                at.spanTo};
     }
 
 private:
@@ -70,6 +76,9 @@ private:
         std::int32_t mirrorTo = -1;
         std::int64_t mirrorSum = 0;
         PiecesAt right;
+        std::int32_t sameAs = -1;
+        std::int32_t spanFrom = 0;
+        std::int32_t spanTo = -1;
     };
     Pieces pieces(const PiecesAt& at) const
     {

@@ -202,6 +202,12 @@ void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
     for (std::int32_t y = m_EllipseStack.firstRow(); y < m_EllipseStack.endRow(); ++y) {
         QRgb* const line = out.bits + out.stride * y;
         const EllipseStack::Row row = m_EllipseStack.row(y);
+        if (row.sameAs >= 0) {
+            const QRgb* const same = out.bits + out.stride * row.sameAs;
+            if (row.spanFrom <= row.spanTo)
+                std::copy(same + row.spanFrom, same + row.spanTo + 1, line + row.spanFrom);
+            continue;
+        }
         paintPieces(line, row.left, m_StackValues);
         if (row.mirrorFrom <= row.mirrorTo)
             mirrorPixels(line + row.mirrorFrom, line + (row.mirrorSum - row.mirrorFrom), row.mirrorTo - row.mirrorFrom + 1);
