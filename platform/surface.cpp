@@ -101,9 +101,16 @@ Surface::Pixels Surface::pixels()
 void Surface::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour)
 {
     const QRgb value = pixel(colour);
-    const Pixels out = pixels();
     const auto [top, bottom] = std::minmax(y1, y2);
     const auto [left, right] = std::minmax(x1, x2);
+    if (left <= 0 && top <= 0 && right >= width() - 1 && bottom >= height() - 1) {
+        // The whole image, as the faces' first fill covers it: the image fills itself fastest.
+        if (!m_Image.isNull())
+            m_Image.fill(value);
+        m_Pixels = {};
+        return;
+    }
+    const Pixels out = pixels();
     for (std::int32_t y = std::max(top, 0); y <= std::min(bottom, out.height - 1); ++y)
         out.run(y, left, right, value);
 }

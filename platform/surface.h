@@ -126,9 +126,15 @@ private:
         // Blocks of pixels become whole vector stores; most runs of a face are only a few pixels long.
         static void fill(QRgb* at, std::int64_t count, QRgb value)
         {
-            for (; count >= 8; count -= 8, at += 8) {
+            for (; count >= 16; count -= 16, at += 16) {
+                for (int i = 0; i < 16; ++i)
+                    at[i] = value;
+            }
+            if (count >= 8) {
                 for (int i = 0; i < 8; ++i)
                     at[i] = value;
+                count -= 8;
+                at += 8;
             }
             if (count >= 4) {
                 for (int i = 0; i < 4; ++i)
