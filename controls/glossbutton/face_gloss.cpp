@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <limits>
+#include <span>
 
 namespace controls {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace controls {
+
 void GlossButton::DrawRoundedFace(std::int32_t& State)
 {
     const auto W1 = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
