@@ -5,8 +5,7 @@
 
 namespace platform {
 
-// Registers the substitutions once; later calls do nothing. Returns the family chosen for Korean text
-// ("" when no installed font shows Korean).
-QString installFontSubstitutions();
+// Registers the substitutions once; later calls do nothing.
+void installFontSubstitutions();
 
 } // namespace platform

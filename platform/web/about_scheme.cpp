@@ -1,7 +1,6 @@
 #include "platform/web/about_scheme.h"
 
 #include <QBuffer>
-#include <QHash>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -12,25 +11,14 @@ namespace {
 
 const QByteArray kScheme = "sorivan-about";
 
-QHash<QString, QString>& documents()
-{
-    static QHash<QString, QString> docs;
-    return docs;
-}
-
 class AboutSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
-        const auto it = documents().constFind(job->requestUrl().path());
-        if (it == documents().constEnd()) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
         auto* buffer = new QBuffer(job);
-        buffer->setData(it->toUtf8());
+        buffer->setData(aboutDocumentHtml(job->requestUrl()).toUtf8());
         buffer->open(QIODevice::ReadOnly);
         job->reply("text/html;charset=utf-8", buffer);
     }
@@ -55,25 +43,20 @@ void installAboutScheme(QWebEngineProfile* profile)
         profile->installUrlSchemeHandler(kScheme, new AboutSchemeHandler(profile));
 }
 
-QUrl newAboutAddress()
+QUrl aboutDocumentAddress(const QString& html)
 {
-    static int next = 0;
-    return QUrl(QString::fromLatin1(kScheme) + QStringLiteral(":pane%1").arg(++next));
-}
-
-void setAboutDocument(const QUrl& address, const QString& html)
-{
-    documents().insert(address.path(), html);
-}
-
-void forgetAboutDocument(const QUrl& address)
-{
-    documents().remove(address.path());
+    // Every character outside the unreserved set is percent-encoded, so the HTML comes back unchanged.
+    return QUrl::fromEncoded(kScheme + ':' + QUrl::toPercentEncoding(html));
 }
 
 bool isAboutAddress(const QUrl& url)
 {
     return url.scheme().toLatin1() == kScheme;
+}
+
+QString aboutDocumentHtml(const QUrl& url)
+{
+    return QUrl::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
 } // namespace platform::web

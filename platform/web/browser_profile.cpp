@@ -4,30 +4,45 @@
 #include "platform/web/cookie_jar.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
 namespace platform::web {
 namespace {
 
+// The profile is published on the application object, so that a control library, which carries a
+// copy of this code, shows its panes in the same profile as the program instead of opening a second
+// one on the same storage.
+constexpr const char* kPublishedProfile = "platform.web.sharedProfile";
+
 struct Shared {
     QWebEngineProfile* profile = nullptr;
-    CookieJar jar;
+    CookieJar jar; // this copy's mirror of the profile's cookies
 };
+
+QWebEngineProfile* publishedProfile()
+{
+    return qobject_cast<QWebEngineProfile*>(QCoreApplication::instance()->property(kPublishedProfile).value<QObject*>());
+}
 
 Shared& shared()
 {
     static Shared s;
     if (!s.profile) {
-        // One named profile kept on disk, so a sign-in made in a pane lasts like a browser's own.
-        s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
+        s.profile = publishedProfile();
+        if (!s.profile) {
+            // One named profile kept on disk, so a sign-in made in a pane lasts like a browser's own.
+            s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
+            QCoreApplication::instance()->setProperty(kPublishedProfile, QVariant::fromValue<QObject*>(s.profile));
+            installAboutScheme(s.profile);
+        }
         QWebEngineCookieStore* store = s.profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, s.profile,
                          [](const QNetworkCookie& cookie) { shared().jar.add(cookie); });
         QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, s.profile,
                          [](const QNetworkCookie& cookie) { shared().jar.remove(cookie); });
         store->loadAllCookies();
-        installAboutScheme(s.profile);
     }
     return s;
 }

@@ -72,8 +72,6 @@ WebPane::~WebPane()
     // The page must go before the view that shows it.
     m_view->setPage(nullptr);
     delete m_page;
-    if (!m_aboutUrl.isEmpty())
-        forgetAboutDocument(m_aboutUrl);
 }
 
 void WebPane::resizeEvent(QResizeEvent* e)
@@ -88,11 +86,7 @@ void WebPane::Navigate(const QString& address)
     m_pendingWrites.clear();
     m_loading = true;
     if (address.startsWith(u"about:", Qt::CaseInsensitive) && address.compare(u"about:blank", Qt::CaseInsensitive) != 0) {
-        if (m_aboutUrl.isEmpty())
-            m_aboutUrl = newAboutAddress();
-        m_aboutAddress = address;
-        setAboutDocument(m_aboutUrl, address.mid(6));
-        m_page->setUrl(m_aboutUrl);
+        m_page->setUrl(aboutDocumentAddress(address.mid(6)));
         return;
     }
     m_page->setUrl(QUrl(address, QUrl::TolerantMode));
@@ -107,7 +101,7 @@ QString WebPane::LocationURL() const
 {
     const QUrl url = m_page->url();
     if (isAboutAddress(url))
-        return m_aboutAddress;
+        return QStringLiteral("about:") + aboutDocumentHtml(url);
     return url.toString(QUrl::FullyEncoded);
 }
 

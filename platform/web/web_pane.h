@@ -74,8 +74,6 @@ private:
 
     QWebEngineView* m_view = nullptr;
     PanePage* m_page = nullptr;
-    QUrl m_aboutUrl;             // where this pane's "about:" documents are served from
-    QString m_aboutAddress;      // the "about:" address last navigated to, reported as the location
     bool m_loading = false;
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };

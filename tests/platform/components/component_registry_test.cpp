@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -72,7 +74,8 @@ TEST_F(ComponentRegistryTest, LibraryRegistersItselfAndItsControlIsCreatedByClas
     EXPECT_EQ(registry.classOf(QLatin1String(tavoline::kProgId)), kClassId);
     EXPECT_EQ(registry.typeLibraryFileOf(QLatin1String(tavoline::kTypeLibId)), kLibrary);
 
-    // The host has its own panes, as the program does; the banner's pane must not share their storage.
+    // The host has its own panes, as the program does; the banner's pane shows in the same profile
+    // and opens no second one on the same storage.
     WarningLog warnings;
     platform::web::WebPane hostPane;
     QSignalSpy hostLoads(&hostPane, &platform::web::WebPane::DocumentComplete);
@@ -93,6 +96,10 @@ TEST_F(ComponentRegistryTest, LibraryRegistersItselfAndItsControlIsCreatedByClas
     EXPECT_TRUE(clicks.wait(20000)); // never shown: its own load raises Click
     EXPECT_TRUE(WarningLog::messages().filter(QStringLiteral("same data path")).isEmpty())
         << WarningLog::messages().join(u'\n').toStdString();
+    const QList<QWebEngineView*> bannerViews = created.control->findChildren<QWebEngineView*>();
+    ASSERT_FALSE(bannerViews.isEmpty());
+    for (const QWebEngineView* view : bannerViews)
+        EXPECT_EQ(view->page()->profile(), hostPane.view()->page()->profile());
 
     // The toolbox bitmap is a resource of the library, now loaded.
     const QImage bitmap(QStringLiteral(":/tavoline/bitmap/%1").arg(tavoline::kToolboxBitmapId));
