@@ -4,7 +4,7 @@
 #include "controls/glossbutton/gloss_button.h"
 #include "controls/glossbutton/shape_geometry.h"
 #include "controls/glossbutton/snapshot.h"
-#include "platform/control_host.h"
+#include "platform/standalone_host.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -27,16 +27,13 @@ struct Size {
 // The start button and the fetch-list button of the main window.
 const Size kSizes[] = {{121, 49, "자동 시작"}, {233, 41, "목록 가져오기"}};
 
-class BenchHost : public platform::ControlHost {
-public:
-    bool ambientUserMode() const override { return false; }
-    QFont ambientFont() const override { return QFont(QStringLiteral("Tahoma"), 9); }
-    QString extenderName(const QWidget&) const override { return QStringLiteral("GlossButton1"); }
-    void propertyChanged(QWidget&, const QString&) override {}
-    std::optional<platform::OleColor> containerBackColor(const QWidget&) const override { return 0x00F0F0F0; }
-};
+// Design mode, as a button on a form being designed: no hover tracking is set up.
+platform::StandaloneHost makeHost()
+{
+    return platform::StandaloneHost(false, 0x00F0F0F0);
+}
 
-std::unique_ptr<controls::GlossButton> makeButton(BenchHost& host, std::int32_t style, const Size& size)
+std::unique_ptr<controls::GlossButton> makeButton(platform::StandaloneHost& host, std::int32_t style, const Size& size)
 {
     auto button = std::make_unique<controls::GlossButton>(host);
     button->resize(size.width, size.height);
@@ -50,7 +47,7 @@ std::unique_ptr<controls::GlossButton> makeButton(BenchHost& host, std::int32_t 
 
 void Redraw(benchmark::State& state)
 {
-    BenchHost host;
+    platform::StandaloneHost host = makeHost();
     const Size& size = kSizes[state.range(1)];
     auto button = makeButton(host, static_cast<std::int32_t>(state.range(0)), size);
     for (auto _ : state) {
@@ -62,7 +59,7 @@ void Redraw(benchmark::State& state)
 // ApplyShape as it runs before every paint: the style and size have not changed.
 void ApplyShape(benchmark::State& state)
 {
-    BenchHost host;
+    platform::StandaloneHost host = makeHost();
     auto button = makeButton(host, static_cast<std::int32_t>(state.range(0)), kSizes[state.range(1)]);
     for (auto _ : state)
         controls::GlossButtonSnapshot::applyShape(*button);

@@ -7,7 +7,6 @@
 #include <QAuthenticator>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QResizeEvent>
 #include <QTimer>
@@ -216,12 +215,9 @@ void WebPane::evaluate(const QString& functionSource, const QStringList& argumen
             callback(QString());
             return;
         }
-        const QJsonValue json = QJsonValue::fromVariant(v);
-        if (json.isObject() || json.isArray())
-            callback(QString::fromUtf8(json.isObject() ? QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)
-                                                       : QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)));
-        else
-            callback(QString::fromUtf8(QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+        // Any value as JSON text: wrapped in an array to serialise it, then unwrapped.
+        const QByteArray wrapped = QJsonDocument(QJsonArray{QJsonValue::fromVariant(v)}).toJson(QJsonDocument::Compact);
+        callback(QString::fromUtf8(wrapped.mid(1).chopped(1)));
     });
 }
 

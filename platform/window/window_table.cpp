@@ -90,17 +90,30 @@ DWORD GetCurrentThreadId()
     return static_cast<DWORD>(::gettid());
 }
 
-WindowProc SetWindowLong(HWND hWnd, int index, WindowProc newProcedure)
+namespace {
+
+// The window's entry for a window-long index; nothing (with the last error set) for a bad handle or index.
+WindowEntry* entryForLong(HWND hWnd, int index)
 {
     WindowEntry* entry = find(hWnd);
     if (!entry) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return {};
+        return nullptr;
     }
     if (index != GWL_WNDPROC) {
         SetLastError(ERROR_INVALID_INDEX);
-        return {};
+        return nullptr;
     }
+    return entry;
+}
+
+} // namespace
+
+WindowProc SetWindowLong(HWND hWnd, int index, WindowProc newProcedure)
+{
+    WindowEntry* entry = entryForLong(hWnd, index);
+    if (!entry)
+        return {};
     if (entry->processId != GetCurrentProcessId()) {
         SetLastError(ERROR_ACCESS_DENIED);
         return {};
@@ -114,15 +127,9 @@ WindowProc SetWindowLong(HWND hWnd, int index, WindowProc newProcedure)
 
 WindowProc GetWindowLong(HWND hWnd, int index)
 {
-    const WindowEntry* entry = find(hWnd);
-    if (!entry) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    const WindowEntry* entry = entryForLong(hWnd, index);
+    if (!entry)
         return {};
-    }
-    if (index != GWL_WNDPROC) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return {};
-    }
     return entry->procedure;
 }
 

@@ -2,23 +2,13 @@
 
 #include "controls/glossbutton/gloss_button.h"
 #include "controls/glossbutton/snapshot.h"
-#include "platform/control_host.h"
+#include "platform/standalone_host.h"
 #include "platform/surface.h"
 
 #include <QPainter>
 
 namespace buttonshot {
 namespace {
-
-// A running form with the design font and a light grey background.
-class ShotHost : public platform::ControlHost {
-public:
-    bool ambientUserMode() const override { return true; }
-    QFont ambientFont() const override { return QFont(QStringLiteral("Tahoma"), 9); }
-    QString extenderName(const QWidget&) const override { return QStringLiteral("GlossButton1"); }
-    void propertyChanged(QWidget&, const QString&) override {}
-    std::optional<platform::OleColor> containerBackColor(const QWidget&) const override { return kContainerColour; }
-};
 
 const char* const kStyleNames[] = {"0 Framed", "1 Flat", "2 Capsule A", "3 Rounded 12",
                                    "4 Capsule B", "5 Capsule C", "6 Rounded third", "7 Rounded quarter"};
@@ -28,7 +18,8 @@ const char* const kStateNames[] = {"normal", "pressed", "focused", "hover", "che
 
 QImage renderButton(const ShotOptions& options)
 {
-    ShotHost host;
+    // A running form with the design font and a light grey background.
+    platform::StandaloneHost host(true, kContainerColour);
     controls::GlossButton button(host);
     button.resize(options.width, options.height);
     // A button created at run time starts disabled and black; give it what a designed button has.
