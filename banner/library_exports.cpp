@@ -21,22 +21,19 @@ using platform::components::HResult;
 
 namespace {
 
-std::atomic<int> liveControls{0};
+// Set for good once a control has been made: the library's copy of the browser code is then connected to
+// the host's browser profile, which outlives every control, so the library must stay loaded.
+std::atomic<bool> tiedToHost{false};
 
-class TavolineFactory final : public ClassFactory {
-public:
-    QWidget* createInstance(QWidget* container, const char* interfaceId) override
-    {
-        if (!platform::components::sameGuid(interfaceId, tavoline::kInterfaceId))
-            return nullptr;
-        auto* control = new tavoline::Tavoline(container);
-        ++liveControls;
-        QObject::connect(control, &QObject::destroyed, [] { --liveControls; });
-        return control;
-    }
-};
+QWidget* createTavoline(QWidget* container, const char* interfaceId)
+{
+    if (!platform::components::sameGuid(interfaceId, tavoline::kInterfaceId))
+        return nullptr;
+    tiedToHost = true;
+    return new tavoline::Tavoline(container);
+}
 
-TavolineFactory factory;
+const ClassFactory factory{platform::components::kClassFactoryMark, &createTavoline};
 
 // The file this library was loaded from: the path that the registry must point at.
 QString libraryPath()
@@ -71,13 +68,13 @@ TAVOLINE_EXPORT HResult DllGetClassObject(const char* classId, const char* inter
         return platform::components::kClassNotAvailable;
     if (!platform::components::sameGuid(interfaceId, platform::components::kClassFactoryInterfaceId))
         return platform::components::kNoInterface;
-    *object = static_cast<ClassFactory*>(&factory);
+    *object = const_cast<ClassFactory*>(&factory);
     return platform::components::kOk;
 }
 
 TAVOLINE_EXPORT HResult DllCanUnloadNow()
 {
-    return liveControls.load() == 0 ? platform::components::kOk : platform::components::kFalse;
+    return tiedToHost ? platform::components::kFalse : platform::components::kOk;
 }
 
 TAVOLINE_EXPORT HResult DllRegisterServer()

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QShowEvent>
 
 #include <cmath>
@@ -110,9 +111,12 @@ void Tavoline::hideEvent(QHideEvent* event)
 
 void Tavoline::webAni_NavigateComplete2()
 {
+    // The host's handler may delete the control.
+    const QPointer<Tavoline> alive(this);
     if (!IgnoreNextNavigate)
         emit Click();
-    IgnoreNextNavigate = false;
+    if (alive)
+        IgnoreNextNavigate = false;
 }
 
 } // namespace tavoline

@@ -52,6 +52,9 @@ std::optional<OleColor> translateColour(OleColor colour)
 {
     if (!isSystemColour(colour))
         return colour;
+    // A system colour is its index under the flag byte 0x80 alone; any other value with the top bit set is none.
+    if ((colour >> 24) != 0x80u)
+        return std::nullopt;
     const auto found = systemColour(colour & 0x00FFFFFFu);
     if (!found)
         return std::nullopt;

@@ -8,7 +8,8 @@ class QColor;
 
 namespace platform {
 
-// The RGB value 0x00BBGGRR for an OLE colour, or nothing when a system index is unknown.
+// The RGB value 0x00BBGGRR for an OLE colour, or nothing for a value with the top bit set that is not a
+// known system colour (the flag byte 0x80 and an index the platform has).
 // RGB values pass unchanged (the top byte is kept, as the platform translation does).
 std::optional<OleColor> translateColour(OleColor colour);
 

@@ -5,6 +5,25 @@
 
 namespace platform {
 
+ControlHost::ControlHost() : m_Hosting(std::make_shared<bool>(true)) {}
+
+ControlHost::ControlHost(const ControlHost&) : ControlHost() {}
+
+ControlHost& ControlHost::operator=(const ControlHost&)
+{
+    return *this;
+}
+
+ControlHost::~ControlHost()
+{
+    endHosting();
+}
+
+void ControlHost::endHosting()
+{
+    *m_Hosting = false;
+}
+
 void ControlHost::unhandledError(QWidget& control, const QString& message)
 {
     qWarning("Unhandled error in %s: %s", qPrintable(control.objectName()), qPrintable(message));

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -14,7 +15,11 @@ namespace platform {
 
 class ControlHost {
 public:
-    virtual ~ControlHost() = default;
+    ControlHost();
+    // A copy is a host of its own: ending one does not end the other.
+    ControlHost(const ControlHost&);
+    ControlHost& operator=(const ControlHost&);
+    virtual ~ControlHost();
 
     // Ambient UserMode: True while the container runs, False while it is being designed.
     virtual bool ambientUserMode() const = 0;
@@ -30,6 +35,27 @@ public:
     // that threw, say). Qt events must not carry exceptions, so the control hands them over here.
     // The default writes a warning and goes on.
     virtual void unhandledError(QWidget& control, const QString& message);
+
+protected:
+    // From now on the controls ask nothing of this host. A host that is also their window calls it first in
+    // its destructor: its window part, which outlives its host part, still sends the controls focus and
+    // hide events while it goes. The host's own destructor ends hosting in any case.
+    void endHosting();
+
+private:
+    friend class HostLink;
+    std::shared_ptr<bool> m_Hosting;
+};
+
+// What a control keeps of its host: the host while it serves, nothing once it has ended hosting.
+class HostLink {
+public:
+    explicit HostLink(ControlHost& host) : m_Host(&host), m_Hosting(host.m_Hosting) {}
+    ControlHost* get() const { return *m_Hosting ? m_Host : nullptr; }
+
+private:
+    ControlHost* m_Host;
+    std::shared_ptr<const bool> m_Hosting;
 };
 
 } // namespace platform

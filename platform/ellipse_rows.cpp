@@ -16,7 +16,8 @@ EllipseRows::EllipseRows(const Rect& box)
         return;
     // Exact in 64-bit integers while w * h is below 2^26 (the double products below 2^53 are then exact
     // too); beyond that (rectangles far larger than any image) a long double estimate is close enough.
-    m_Exact = m_W * m_H < (std::int64_t{1} << 26);
+    constexpr std::int64_t kExactArea = std::int64_t{1} << 26;
+    m_Exact = m_W < kExactArea && m_H < kExactArea && m_W * m_H < kExactArea;
     m_InverseH = 1.0 / static_cast<double>(m_H);
 }
 

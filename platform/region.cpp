@@ -1,6 +1,7 @@
 #include "platform/region.h"
 
 #include "platform/ellipse_rows.h"
+#include "platform/pixel_bounds.h"
 
 #include <QRect>
 
@@ -9,6 +10,17 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Rows and flip positions are kept from -kBound up to kBound: the pixels any image can hold.
+constexpr std::int64_t kBound = kMaxImageSide;
+
+std::int32_t bounded(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp(v, -kBound, kBound));
+}
+
+} // namespace
 
 Region Region::rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
@@ -27,24 +39,35 @@ Region Region::roundRect(std::int32_t left, std::int32_t top, std::int32_t right
     Region region;
     if (left == right || top == bottom)
         return region;
-    ew = std::min(std::abs(ew), right - left);
-    eh = std::min(std::abs(eh), bottom - top);
-    if (ew == 0 || eh == 0)
+    // Limited to the rectangle's size, so that the corner boxes below stay within it.
+    const auto width = std::int64_t{right} - left;
+    const auto height = std::int64_t{bottom} - top;
+    const auto ew64 = std::min(std::abs(std::int64_t{ew}), width);
+    const auto eh64 = std::min(std::abs(std::int64_t{eh}), height);
+    if (ew64 == 0 || eh64 == 0)
         return rect(left, top, right, bottom);
 
-    region.coverRows(top, bottom);
-    const EllipseRows topCorner(Rect{left, top, left + ew, top + eh});
-    const EllipseRows bottomCorner(Rect{left, bottom - eh, left + ew, bottom});
-    for (std::int32_t y = top; y < bottom; ++y) {
-        std::int32_t inset = 0;
-        if (y - top < eh / 2 || bottom - 1 - y < eh / 2) {
-            const auto row = (y - top < eh / 2 ? topCorner : bottomCorner).row(y);
+    const std::int32_t first = bounded(top);
+    const std::int32_t end = bounded(bottom);
+    if (first >= end)
+        return region;
+    region.coverRows(first, end);
+    const auto cornerRight = static_cast<std::int32_t>(left + ew64);
+    const EllipseRows topCorner(Rect{left, top, cornerRight, static_cast<std::int32_t>(top + eh64)});
+    const EllipseRows bottomCorner(Rect{left, static_cast<std::int32_t>(bottom - eh64), cornerRight, bottom});
+    for (std::int32_t y = first; y < end; ++y) {
+        std::int64_t inset = 0;
+        const bool topRow = y - std::int64_t{top} < eh64 / 2;
+        if (topRow || std::int64_t{bottom} - 1 - y < eh64 / 2) {
+            const auto row = (topRow ? topCorner : bottomCorner).row(y);
             if (!row)
                 continue;
-            inset = row->first - left;
+            inset = std::int64_t{row->first} - left;
         }
-        if (left + inset < right - inset)
-            region.m_Rows[static_cast<std::size_t>(y - region.m_Top)].assign(left + inset, right - inset);
+        const std::int32_t from = bounded(left + inset);
+        const std::int32_t to = bounded(right - inset);
+        if (left + inset < right - inset && from < to)
+            region.m_Rows[static_cast<std::size_t>(y - region.m_Top)].assign(from, to);
     }
     return region;
 }
@@ -114,6 +137,10 @@ void Region::xorRect(std::int32_t left, std::int32_t top, std::int32_t right, st
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
+    left = bounded(left);
+    right = bounded(right);
+    top = bounded(top);
+    bottom = bounded(bottom);
     if (left == right || top == bottom)
         return;
     coverRows(top, bottom);
@@ -126,9 +153,10 @@ void Region::xorRect(std::int32_t left, std::int32_t top, std::int32_t right, st
 
 std::span<const std::int32_t> Region::rowEdges(std::int32_t y) const
 {
-    if (y < m_Top || y - m_Top >= static_cast<std::int32_t>(m_Rows.size()))
+    const std::int64_t row = std::int64_t{y} - m_Top;
+    if (row < 0 || row >= static_cast<std::int64_t>(m_Rows.size()))
         return {};
-    return m_Rows[static_cast<std::size_t>(y - m_Top)].view();
+    return m_Rows[static_cast<std::size_t>(row)].view();
 }
 
 bool Region::contains(std::int32_t x, std::int32_t y) const

@@ -4,6 +4,8 @@
 //
 // A region keeps, for every row, the sorted x positions where membership flips (pixel x is inside when an
 // odd number of them are <= x). XOR with a rectangle then toggles two positions in each of its rows.
+// Only the pixels from -kMaxImageSide up to kMaxImageSide on both axes are kept (pixel_bounds.h): what lies
+// beyond can be in no image, and a shape reaching the ends of the 32-bit range stays small.
 #include <QRegion>
 
 #include <cstdint>

@@ -46,10 +46,26 @@ QRgb fromRgbValue(OleColor value)
     return 0xFF000000u | ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
 }
 
-// A step of a slanted line: the offset along the shorter axis nearest to the ideal line, ties toward the start.
-std::int32_t minorOffset(std::int64_t step, std::int64_t major, std::int64_t minor)
+// A step of a slanted line: the offset along the shorter axis nearest to the ideal line, ties toward the start;
+// that is (2 step minor + major - 1) / (2 major), taken apart so that no product leaves 64 bits (all of them
+// are below 2^32).
+std::int64_t minorOffset(std::uint64_t step, std::uint64_t major, std::uint64_t minor)
 {
-    return static_cast<std::int32_t>((2 * step * minor + major - 1) / (2 * major));
+    const std::uint64_t product = step * minor;
+    const std::uint64_t rest = product % major;
+    return static_cast<std::int64_t>(product / major + (2 * rest + major - 1) / (2 * major));
+}
+
+// The steps i of 0 <= i < count at which start + direction * i lies in 0 <= v < size: from, up to to.
+struct Steps {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+Steps stepsInside(std::int64_t start, std::int64_t direction, std::int64_t count, std::int64_t size)
+{
+    const std::int64_t first = direction > 0 ? -start : start - (size - 1);
+    const std::int64_t last = direction > 0 ? size - 1 - start : start;
+    return {std::max<std::int64_t>(first, 0), std::min(last + 1, count)};
 }
 
 } // namespace
@@ -75,8 +91,8 @@ QRgb Surface::pixel(OleColor colour)
 
 void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour)
 {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    width = std::clamp(width, 0, kMaxImageSide);
+    height = std::clamp(height, 0, kMaxImageSide);
     if (m_Image.width() != width || m_Image.height() != height) {
         m_Image = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
         m_Image.setDotsPerMeterX(kDotsPerMeter96);
@@ -131,7 +147,8 @@ void Surface::rowRuns(std::int32_t y, std::span<const ColourRun> runs)
         }
         const std::int32_t x1 = std::max(std::min(r.x1, r.x2), 0);
         const std::int32_t x2 = std::min(std::max(r.x1, r.x2), out.width - 1);
-        Pixels::fill(line + x1, std::int64_t{x2} - x1 + 1, value);
+        if (x1 <= x2)
+            Pixels::fill(line + x1, std::int64_t{x2} - x1 + 1, value);
     }
 }
 
@@ -160,18 +177,22 @@ void Surface::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     }
     const std::int64_t dx = std::int64_t{x2} - x1;
     const std::int64_t dy = std::int64_t{y2} - y1;
-    const std::int32_t sx = dx < 0 ? -1 : 1;
-    const std::int32_t sy = dy < 0 ? -1 : 1;
+    const std::int64_t sx = dx < 0 ? -1 : 1;
+    const std::int64_t sy = dy < 0 ? -1 : 1;
     const std::int64_t ax = std::abs(dx);
     const std::int64_t ay = std::abs(dy);
+    // Only the steps whose pixel is in a column (a row, for a steep line) of the image are walked.
     if (ax >= ay) {
-        for (std::int64_t i = 0; i < ax; ++i)
-            out.run(y1 + sy * minorOffset(i, ax, ay), static_cast<std::int32_t>(x1 + sx * i),
-                static_cast<std::int32_t>(x1 + sx * i), value);
+        const Steps steps = stepsInside(x1, sx, ax, out.width);
+        for (std::int64_t i = steps.from; i < steps.to; ++i) {
+            const std::int64_t x = x1 + sx * i;
+            out.run(y1 + sy * minorOffset(static_cast<std::uint64_t>(i), ax, ay), x, x, value);
+        }
     } else {
-        for (std::int64_t i = 0; i < ay; ++i) {
-            const auto x = x1 + sx * minorOffset(i, ay, ax);
-            out.run(static_cast<std::int32_t>(y1 + sy * i), x, x, value);
+        const Steps steps = stepsInside(y1, sy, ay, out.height);
+        for (std::int64_t i = steps.from; i < steps.to; ++i) {
+            const std::int64_t x = x1 + sx * minorOffset(static_cast<std::uint64_t>(i), ay, ax);
+            out.run(y1 + sy * i, x, x, value);
         }
     }
 }
@@ -327,7 +348,7 @@ void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colou
     for (std::int32_t row = 0; row < ink.height; ++row) {
         for (std::int32_t column = 0; column < ink.width; ++column) {
             if (ink.on[static_cast<std::size_t>(row * ink.width + column)])
-                out.run(y + row, x + column, x + column, colour);
+                out.run(std::int64_t{y} + row, std::int64_t{x} + column, std::int64_t{x} + column, colour);
         }
     }
 }

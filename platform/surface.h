@@ -12,6 +12,7 @@
 #include "platform/ellipse_stack.h"
 #include "platform/ole_types.h"
 #include "platform/picture.h"
+#include "platform/pixel_bounds.h"
 #include "platform/rect.h"
 
 #include <QImage>
@@ -62,8 +63,8 @@ public:
     Surface(Surface&&) noexcept;
     Surface& operator=(Surface&&) noexcept;
 
-    // Makes the image width by height pixels (no image for a zero size; the buffer is kept when the size is
-    // unchanged) and fills it with colour.
+    // Makes the image width by height pixels, each at most kMaxImageSide (no image for a zero size; the buffer
+    // is kept when the size is unchanged), and fills it with colour.
     void reset(std::int32_t width, std::int32_t height, OleColor colour);
 
     std::int32_t width() const { return m_Image.width(); }
@@ -115,9 +116,9 @@ private:
         std::int32_t width = 0;
         std::int32_t height = 0;
         // x1..x2 inclusive, clipped to the image.
-        void run(std::int32_t y, std::int32_t x1, std::int32_t x2, QRgb value) const
+        void run(std::int64_t y, std::int64_t x1, std::int64_t x2, QRgb value) const
         {
-            if (y < 0 || y >= height)
+            if (y < 0 || y >= height || x2 < 0 || x1 >= width || x1 > x2)
                 return;
             x1 = x1 < 0 ? 0 : x1;
             x2 = x2 >= width ? width - 1 : x2;

@@ -93,7 +93,11 @@ Form1::Form1(Settings settings, TimerIntervals intervals, QWidget* parent)
     }
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The window closes after the host part of this object has gone: the buttons must not ask it anything then.
+    endHosting();
+}
 
 QString Form1::welcomePage() const
 {

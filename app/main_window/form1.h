@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -94,6 +95,9 @@ public:
     RequestRun& requestRun() { return *m_run; }
 
     // Links and advertising.
+    // Where the start-up draw takes its number r (0 <= r < 1) from; by default a generator reseeded from the
+    // clock at every start-up. Tests fix it.
+    void setAdvertisingRandom(std::function<double()> draw);
     void advertisingStartUpFirst();
     void advertisingStartUpRest();
     void FFC_Click();
@@ -121,6 +125,7 @@ private:
     void openSelectedMember();
 
     Settings m_settings;
+    std::function<double()> m_advertisingRandom;
     // Whether w2's document holds the request form, as looked at when it completed; counted by
     // document so that a late answer about an earlier one is dropped.
     int m_w2Document = 0;

@@ -76,12 +76,23 @@ void Form1::advertisingStartUpFirst()
                               Q_ARG(QString, m_settings.bannerImageUrl));
 }
 
+void Form1::setAdvertisingRandom(std::function<double()> draw)
+{
+    m_advertisingRandom = std::move(draw);
+}
+
 void Form1::advertisingStartUpRest()
 {
     swallowFailure([&] { ad1->Navigate2(m_settings.adPageUrl); });
-    links::AdvertisingRandom random;
-    random.reseedFromClock();
-    const links::AdvertisingVisibility visibility = links::visibilityForDraw(links::advertisingDraw(random.next()));
+    double r = 0;
+    if (m_advertisingRandom) {
+        r = m_advertisingRandom();
+    } else {
+        links::AdvertisingRandom random;
+        random.reseedFromClock();
+        r = random.next();
+    }
+    const links::AdvertisingVisibility visibility = links::visibilityForDraw(links::advertisingDraw(r));
     // Without a banner the advertising pane stays, whatever the draw.
     if (!ee1)
         return;

@@ -1,6 +1,7 @@
 // How long one repaint of a GlossButton takes, per style, at the sizes of the main window's two buttons,
 // against Qt's Fusion style painting a QPushButton of the same size and caption into an image; and how long
-// re-applying the window shape takes (it runs before every paint of the window).
+// re-applying the window shape takes (it runs before every paint of the window); and how long the image as the
+// window shows it takes to make, against copying the image.
 #include "controls/glossbutton/gloss_button.h"
 #include "controls/glossbutton/shape_geometry.h"
 #include "controls/glossbutton/snapshot.h"
@@ -109,6 +110,32 @@ void FusionPushButton(benchmark::State& state)
     }
 }
 
+// What the gallery tool writes of a large rounded button: its image with the pixels outside the window shape
+// in the container's colour, beside a plain copy of the image, the least any such step costs.
+std::unique_ptr<controls::GlossButton> makeLargeButton(platform::StandaloneHost& host)
+{
+    static const Size kLarge{1000, 1000, "자동 시작"};
+    auto button = makeButton(host, 5, kLarge);
+    controls::GlossButtonSnapshot::redraw(*button, 0);
+    return button;
+}
+
+void WindowImage(benchmark::State& state)
+{
+    platform::StandaloneHost host = makeHost();
+    auto button = makeLargeButton(host);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(controls::GlossButtonSnapshot::windowImage(*button, 0xFFF0F0F0).constBits());
+}
+
+void ImageCopy(benchmark::State& state)
+{
+    platform::StandaloneHost host = makeHost();
+    auto button = makeLargeButton(host);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(controls::GlossButtonSnapshot::image(*button).copy().constBits());
+}
+
 void everyStyleAndSize(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"style", "size"});
@@ -121,6 +148,8 @@ BENCHMARK(FusionPushButton)->ArgName("size")->Arg(0)->Arg(1);
 BENCHMARK(Redraw)->Apply(everyStyleAndSize);
 BENCHMARK(ApplyShape)->Apply(everyStyleAndSize);
 BENCHMARK(BuildShapes)->Apply(roundedStylesAndSizes);
+BENCHMARK(ImageCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

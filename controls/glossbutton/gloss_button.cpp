@@ -22,7 +22,8 @@ GlossButton::~GlossButton()
 
 void GlossButton::notify(const QString& name)
 {
-    m_Host.propertyChanged(*this, name);
+    if (platform::ControlHost* host = m_Host.get())
+        host->propertyChanged(*this, name);
 }
 
 void GlossButton::requestRedraw(std::int32_t state)

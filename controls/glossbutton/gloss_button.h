@@ -205,7 +205,9 @@ private:
     // A left press reached this control and no double click has followed it: its release may click.
     bool m_LeftPressPending = false;
 
-    platform::ControlHost& m_Host;
+    // The container, which the control asks nothing once it has ended hosting (a form that is also the
+    // host has lost its host part by the time its window hides the control).
+    platform::HostLink m_Host;
 
     // Members in declaration order; all start at zero.
     bool m_MouseOver = false;

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QtMath>
 
 #include <exception>
@@ -48,8 +49,10 @@ void GlossButton::UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& /*Shift
     std::int16_t shift = 0;
     float x = 0;
     float y = 0;
+    const QPointer<GlossButton> alive(this);
     UserControl_MouseUp(button, shift, x, y);
-    emit Click();
+    if (alive)
+        emit Click();
 }
 
 void GlossButton::UserControl_Click()
@@ -79,7 +82,10 @@ void GlossButton::UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shif
 {
     if (!m_Enabled)
         return;
+    const QPointer<GlossButton> alive(this);
     emit MouseMove(Button, Shift, X, Y);
+    if (!alive)
+        return;
     // Dragging off with the left button alone drops the hover look at once; the arguments are read
     // after the event, as the container's handler may have changed them. The edge counts as inside.
     const float width = static_cast<float>(this->width());
@@ -176,8 +182,9 @@ bool GlossButton::translateInput(QEvent* e)
         std::int16_t shift = platform::shiftKeyMask(me->modifiers());
         float x = static_cast<float>(me->position().x());
         float y = static_cast<float>(me->position().y());
+        const QPointer<GlossButton> alive(this);
         UserControl_MouseUp(button, shift, x, y);
-        if (clicks)
+        if (clicks && alive)
             UserControl_Click();
         return true;
     }
@@ -212,12 +219,21 @@ bool GlossButton::translateInput(QEvent* e)
 
 void GlossButton::runReportingFailures(const std::function<void()>& step)
 {
+    // The step may raise an event whose handler deletes the control before it fails.
+    const QPointer<GlossButton> alive(this);
+    const auto report = [&](const QString& message) {
+        platform::ControlHost* host = alive ? m_Host.get() : nullptr;
+        if (host)
+            host->unhandledError(*this, message);
+        else
+            qWarning("Unhandled error in a GlossButton: %s", qPrintable(message));
+    };
     try {
         step();
     } catch (const std::exception& error) {
-        m_Host.unhandledError(*this, QString::fromLocal8Bit(error.what()));
+        report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        m_Host.unhandledError(*this, QStringLiteral("unknown error"));
+        report(QStringLiteral("unknown error"));
     }
 }
 

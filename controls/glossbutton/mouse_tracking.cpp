@@ -5,6 +5,8 @@
 #include "platform/window/module_table.h"
 #include "platform/window/mouse_leave.h"
 
+#include <QPointer>
+
 namespace controls {
 
 using namespace platform;
@@ -87,17 +89,21 @@ void GlossButton::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std:
         if (width() > X && height() > Y && X > 0 && Y > 0) {
             m_MouseOver = true;
             TrackMouseLeave(hWnd);
+            const QPointer<GlossButton> alive(this);
             emit MouseEnter();
-            requestRedraw(StateHover);
+            if (alive)
+                requestRedraw(StateHover);
         }
         break;
     }
-    case WM_MOUSELEAVE:
+    case WM_MOUSELEAVE: {
         m_MouseOver = false;
+        const QPointer<GlossButton> alive(this);
         emit MouseLeave();
-        if (!m_Checked)
+        if (alive && !m_Checked)
             requestRedraw(m_HasFocus ? StateFocused : StateNormal);
         break;
+    }
     default:
         break;
     }

@@ -22,10 +22,13 @@ std::int32_t round(double value)
 
 std::optional<OleColor> GlossButton::containerBackColour() const
 {
+    const platform::ControlHost* host = m_Host.get();
+    if (!host)
+        return std::nullopt;
     try {
-        return m_Host.containerBackColor(*this);
+        return host->containerBackColor(*this);
     } catch (...) {
-        // A container that cannot give its colour leaves the fill out.
+        // A container that cannot give its colour (or has gone) leaves the fill out.
         return std::nullopt;
     }
 }

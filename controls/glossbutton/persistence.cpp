@@ -14,11 +14,16 @@ const QString kClassName = QStringLiteral("GlossButton");
 
 } // namespace
 
+// Only a container that still hosts the button sets it up, saves or loads it.
+
 void GlossButton::UserControl_InitProperties()
 {
+    const platform::ControlHost* host = m_Host.get();
+    if (!host)
+        return;
     // Stock colours and Enabled only for a button placed on a form being designed; one created while
     // the container runs starts disabled and black until the program sets it up.
-    const bool userMode = m_Host.ambientUserMode();
+    const bool userMode = host->ambientUserMode();
     if (!userMode) {
         m_ColorButtonUp = kStockUp;
         m_ColorButtonDown = kStockDown;
@@ -26,14 +31,17 @@ void GlossButton::UserControl_InitProperties()
         m_ColorButtonHover = kStockHover;
         m_ColorBright = kStockBright;
     }
-    m_Caption = m_Host.extenderName(*this);
+    m_Caption = host->extenderName(*this);
     m_Initialized = true;
 }
 
 void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
 {
+    const platform::ControlHost* host = m_Host.get();
+    if (!host)
+        return;
     PropBag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, true);
-    PropBag.WriteProperty(QStringLiteral("Font"), Font(), m_Host.ambientFont());
+    PropBag.WriteProperty(QStringLiteral("Font"), Font(), host->ambientFont());
     PropBag.WriteProperty(QStringLiteral("Caption"), m_Caption, kClassName);
     PropBag.WriteProperty(QStringLiteral("IconHighLite"), m_IconHighLite, false);
     PropBag.WriteProperty(QStringLiteral("IconHighLiteColor"), m_IconHighLiteColor, kHighLiteDefault);
@@ -56,8 +64,11 @@ void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
 void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBag)
 {
     using namespace platform;
+    const ControlHost* host = m_Host.get();
+    if (!host)
+        return;
     m_Enabled = toBoolean(PropBag.ReadProperty(QStringLiteral("Enabled"), true));
-    setSurfaceFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), m_Host.ambientFont())));
+    setSurfaceFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), host->ambientFont())));
     m_Caption = toText(PropBag.ReadProperty(QStringLiteral("Caption"), kClassName));
     m_CaptionHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("CaptionHighLite"), false));
     m_CaptionHighLiteColor = toColour(PropBag.ReadProperty(QStringLiteral("CaptionHighLiteColor"), kHighLiteDefault));
@@ -81,7 +92,7 @@ void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBa
     setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_SurfaceForeColor = m_ForeColor;
     // Hover needs the window hook, which is never installed on a form being designed.
-    if (m_Host.ambientUserMode())
+    if (host->ambientUserMode())
         startMouseTracking();
     m_Initialized = true;
 }

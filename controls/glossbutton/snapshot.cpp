@@ -1,5 +1,7 @@
 #include "controls/glossbutton/snapshot.h"
 
+#include <cstring>
+
 namespace controls {
 
 void GlossButtonSnapshot::paint(GlossButton& button, std::int32_t state)
@@ -25,14 +27,19 @@ const QImage& GlossButtonSnapshot::image(const GlossButton& button)
 
 QImage GlossButtonSnapshot::windowImage(const GlossButton& button, QRgb outside)
 {
-    QImage shown = button.m_Surface.image().copy();
+    const QImage& painted = button.m_Surface.image();
     const QRegion mask = button.mask();
-    if (mask.isEmpty() || shown.isNull())
-        return shown;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (!mask.contains(QPoint(x, y)))
-                shown.setPixel(x, y, outside);
+    if (mask.isEmpty() || painted.isNull())
+        return painted.copy();
+    // The container everywhere, then the image's pixels row by row within each rectangle of the shape.
+    QImage shown(painted.size(), painted.format());
+    shown.fill(outside);
+    const int bytesPerPixel = painted.depth() / 8;
+    for (const QRect& rect : mask) {
+        const QRect part = rect.intersected(painted.rect());
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            std::memcpy(shown.scanLine(y) + part.left() * bytesPerPixel, painted.constScanLine(y) + part.left() * bytesPerPixel,
+                        static_cast<std::size_t>(part.width() * bytesPerPixel));
         }
     }
     return shown;

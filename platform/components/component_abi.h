@@ -42,15 +42,17 @@ constexpr bool sameGuid(const char* a, const char* b)
 // The interface identifier of ClassFactory, asked for through DllGetClassObject.
 inline constexpr char kClassFactoryInterfaceId[] = "{6F1E5B0A-3C2D-4E8F-9A71-0B5C2D4E6F81}";
 
-// The class object of one class: makes controls of that class. It lives as long as its library.
-class ClassFactory {
-public:
+// The first eight bytes of every class object, by which a host tells one from anything else a library might
+// hand back before it calls into it.
+inline constexpr std::uint64_t kClassFactoryMark = 0x31464F43'564E5253; // "SRNVCOF1"
+
+// The class object of one class: makes controls of that class. It lives as long as its library. A plain
+// record, laid out the same by every compiler.
+struct ClassFactory {
+    std::uint64_t mark = kClassFactoryMark;
     // A new control, a child of container, that offers the interface interfaceId (a GUID in braces);
     // null when the class does not offer that interface or the control cannot be made.
-    virtual QWidget* createInstance(QWidget* container, const char* interfaceId) = 0;
-
-protected:
-    ~ClassFactory() = default;
+    QWidget* (*createInstance)(QWidget* container, const char* interfaceId) = nullptr;
 };
 
 // The exports, all extern "C".
@@ -59,7 +61,7 @@ using DllGetClassObjectFunction = HResult (*)(const char* classId, const char* i
 // DllRegisterServer / DllUnregisterServer: write or remove the library's entries in the registry.
 using DllRegisterServerFunction = HResult (*)();
 using DllUnregisterServerFunction = HResult (*)();
-// DllCanUnloadNow: kOk when no control of the library is alive, kFalse otherwise.
+// DllCanUnloadNow: kOk when nothing of the library is in use or tied to the host's objects, kFalse otherwise.
 using DllCanUnloadNowFunction = HResult (*)();
 
 inline constexpr char kDllGetClassObject[] = "DllGetClassObject";

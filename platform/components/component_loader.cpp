@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <cstdint>
+#include <cstring>
+#include <exception>
+
 #include <dlfcn.h>
 
 namespace platform::components {
@@ -39,6 +43,34 @@ void* findExport(void* library, const char* name, const QString& path, QString* 
     return symbol;
 }
 
+// Calls into a library. Whatever it throws stops at this boundary and becomes the error text "<what> failed: ...".
+template <typename Call>
+bool callLibrary(const QString& what, Call&& call, QString* error)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception& thrown) {
+        *error = QStringLiteral("%1 failed: %2").arg(what, QString::fromLocal8Bit(thrown.what()));
+    } catch (...) {
+        *error = QStringLiteral("%1 failed with an exception that tells nothing").arg(what);
+    }
+    return false;
+}
+
+// Whether what a library handed back as a class object is one. Read as bytes first: it may be anything.
+const ClassFactory* asClassObject(const void* object)
+{
+    if (!object || reinterpret_cast<std::uintptr_t>(object) % alignof(ClassFactory) != 0)
+        return nullptr;
+    std::uint64_t mark = 0;
+    std::memcpy(&mark, object, sizeof mark);
+    if (mark != kClassFactoryMark)
+        return nullptr;
+    const auto* factory = static_cast<const ClassFactory*>(object);
+    return factory->createInstance ? factory : nullptr;
+}
+
 } // namespace
 
 ControlCreation createControl(const QString& classId, const QString& interfaceId, QWidget* container,
@@ -50,6 +82,12 @@ ControlCreation createControl(const QString& classId, const QString& interfaceId
         result.error = QStringLiteral("the class %1 is not registered in %2").arg(classId, registry.filePath());
         return result;
     }
+    // A relative path would be looked up from wherever the host happens to run.
+    if (QFileInfo(*path).isRelative()) {
+        result.error = QStringLiteral("the library %1 registered for the class %2 is not an absolute path (register it again)")
+                           .arg(*path, classId);
+        return result;
+    }
     void* library = openLibrary(*path, &result.error);
     if (!library)
         return result;
@@ -58,14 +96,24 @@ ControlCreation createControl(const QString& classId, const QString& interfaceId
         return result;
 
     void* object = nullptr;
+    HResult got = kFail;
     const QByteArray classKey = classId.toLatin1();
-    const HResult got = getClassObject(classKey.constData(), kClassFactoryInterfaceId, &object);
+    const QString call = QStringLiteral("DllGetClassObject in %1").arg(*path);
+    if (!callLibrary(call, [&] { got = getClassObject(classKey.constData(), kClassFactoryInterfaceId, &object); }, &result.error))
+        return result;
     if (!succeeded(got) || !object) {
         result.error = QStringLiteral("the library %1 does not provide the class %2 (%3)").arg(*path, classId, hex(got));
         return result;
     }
+    const ClassFactory* factory = asClassObject(object);
+    if (!factory) {
+        result.error = QStringLiteral("the library %1 handed back something that is not a class object for the class %2").arg(*path, classId);
+        return result;
+    }
     const QByteArray interfaceKey = interfaceId.toLatin1();
-    result.control = static_cast<ClassFactory*>(object)->createInstance(container, interfaceKey.constData());
+    const QString making = QStringLiteral("making a control of the class %1 in %2").arg(classId, *path);
+    if (!callLibrary(making, [&] { result.control = factory->createInstance(container, interfaceKey.constData()); }, &result.error))
+        return result;
     if (!result.control)
         result.error = QStringLiteral("the class %1 of %2 made no control with the interface %3").arg(classId, *path, interfaceId);
     return result;
@@ -75,12 +123,12 @@ bool runRegistrationExport(const QString& libraryPath, RegistrationAction action
 {
     QString reason;
     const char* name = action == RegistrationAction::Register ? kDllRegisterServer : kDllUnregisterServer;
-    HResult outcome = kFail;
     if (void* library = openLibrary(libraryPath, &reason)) {
         if (auto entry = reinterpret_cast<DllRegisterServerFunction>(findExport(library, name, libraryPath, &reason))) {
-            outcome = entry();
-            if (!succeeded(outcome))
-                reason = QStringLiteral("%1 in %2 failed with %3").arg(QLatin1String(name), libraryPath, hex(outcome));
+            HResult outcome = kFail;
+            const QString call = QStringLiteral("%1 in %2").arg(QLatin1String(name), libraryPath);
+            if (callLibrary(call, [&] { outcome = entry(); }, &reason) && !succeeded(outcome))
+                reason = QStringLiteral("%1 failed with %2").arg(call, hex(outcome));
         }
     }
     if (error)

@@ -16,15 +16,16 @@ struct ControlCreation {
 
 // Makes the control of classId, offering interfaceId, as a child of container: looks the class up in
 // the registry, opens its library and asks the library's class object for an instance.
-// A class that is not registered, a library that is missing or moved, or a file that is not such a
-// library gives an error text and no control.
+// A class that is not registered or registered with a relative path, a library that is missing or moved,
+// a file that is not such a library, and a library that throws or hands back something other than a class
+// object each give an error text and no control.
 ControlCreation createControl(const QString& classId, const QString& interfaceId, QWidget* container,
                               const ComponentRegistry& registry = ComponentRegistry());
 
 enum class RegistrationAction { Register, Unregister };
 
 // Opens the library and calls its DllRegisterServer (or DllUnregisterServer); false with an error text
-// when the library cannot be opened, lacks the export, or the export reports a failure.
+// when the library cannot be opened, lacks the export, or the export reports a failure or throws.
 bool runRegistrationExport(const QString& libraryPath, RegistrationAction action, QString* error = nullptr);
 
 } // namespace platform::components

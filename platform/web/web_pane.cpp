@@ -3,21 +3,70 @@
 #include "platform/web/about_scheme.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/js_literal.h"
+#include "platform/url_opener.h"
 
 #include <QAuthenticator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
-namespace platform::web {
+#include <functional>
 
-// The pane's page: swallows the page's own dialogs while Silent.
+namespace platform::web {
+namespace {
+
+// Chromium's "net::ERR_ABORTED": the navigation gave way to another one (or was stopped).
+constexpr int kAborted = -3;
+
+// A secret of this pane, by which it tells its own reports from whatever the page writes to the console.
+QString newMark()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QString mark = QStringLiteral("sorivan-");
+    for (const quint32 word : words)
+        mark += QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
+    return mark;
+}
+
+// Runs, out of the page's sight, whenever a document (of the page or of one of its frames) has been put in
+// place, before anything of it has loaded: it reports that document through the console.
+QWebEngineScript documentPlacedReport(const QString& mark)
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("sorivan-document-placed"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral("console.log(%1 + (window === window.top ? ' main ' : ' frame ') + location.href);")
+                             .arg(jsStringLiteral(mark)));
+    return script;
+}
+
+// A link or script that asks for a new window opens the system's browser, as the old control did; only when
+// the person clicked for it, and only for a web address, so that a page can neither open windows there by
+// itself nor hand the system anything else to open.
+void openInSystemBrowser(const QWebEngineNewWindowRequest& request)
+{
+    const QUrl url = request.requestedUrl();
+    const QString scheme = url.scheme();
+    if (request.isUserInitiated() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        platform::openInSystemBrowser(url);
+}
+
+} // namespace
+
+// The pane's page: swallows the page's own dialogs while Silent, and hears of every document put in place.
 class PanePage : public QWebEnginePage {
 public:
     PanePage(QWebEngineProfile* profile, QObject* parent)
@@ -30,6 +79,8 @@ public:
     }
 
     bool silent = false;
+    QString mark;
+    std::function<void(bool mainFrame, const QUrl& url)> documentPlaced;
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& msg) override
@@ -49,9 +100,15 @@ protected:
         return silent ? false : QWebEnginePage::javaScriptPrompt(origin, msg, defaultValue, result);
     }
 
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override
     {
-        // Page messages are the page's business; they are neither shown nor logged.
+        // Page messages are the page's business; they are neither shown nor logged. Ours: "<mark> main|frame <url>".
+        if (mark.isEmpty() || !documentPlaced || !message.startsWith(mark + QLatin1Char(' ')))
+            return;
+        const QString rest = message.mid(mark.size() + 1);
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        if (space > 0)
+            documentPlaced(rest.left(space) == QLatin1String("main"), QUrl(rest.mid(space + 1)));
     }
 };
 
@@ -62,8 +119,11 @@ WebPane::WebPane(QWidget* parent)
 {
     m_view->setPage(m_page);
     m_view->setGeometry(rect());
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
-    connect(m_page, &QWebEnginePage::loadFinished, this, &WebPane::onLoadFinished);
+    m_page->mark = newMark();
+    m_page->documentPlaced = [this](bool mainFrame, const QUrl& url) { onDocumentPlaced(mainFrame, url); };
+    m_page->scripts().insert(documentPlacedReport(m_page->mark));
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &WebPane::onLoadingChanged);
+    connect(m_page, &QWebEnginePage::newWindowRequested, this, &openInSystemBrowser);
 }
 
 WebPane::~WebPane()
@@ -98,7 +158,11 @@ void WebPane::Navigate2(const QString& address)
 
 QString WebPane::LocationURL() const
 {
-    const QUrl url = m_page->url();
+    return addressOf(m_page->url());
+}
+
+QString WebPane::addressOf(const QUrl& url)
+{
     if (isAboutAddress(url))
         return QStringLiteral("about:") + aboutDocumentHtml(url);
     return url.toString(QUrl::FullyEncoded);
@@ -119,16 +183,38 @@ bool WebPane::isLoading() const
     return m_loading;
 }
 
-void WebPane::onLoadFinished(bool ok)
+void WebPane::raiseLater(void (WebPane::*event)(const QString&), const QString& address)
 {
+    QMetaObject::invokeMethod(this, [this, event, address] { emit(this->*event)(address); }, Qt::QueuedConnection);
+}
+
+void WebPane::onDocumentPlaced(bool mainFrame, const QUrl& url)
+{
+    // The engine's own page for a failed load stands for no document: the failure itself is reported.
+    if (url.scheme() == QLatin1String("chrome-error"))
+        return;
+    if (mainFrame)
+        m_documentPlaced = true;
+    raiseLater(&WebPane::NavigateComplete2, addressOf(url));
+}
+
+void WebPane::onLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+        m_loading = true;
+        m_documentPlaced = false;
+        return;
+    }
     m_loading = false;
     // A write asked for while the blank document was still loading goes to that document now.
     for (const QString& html : std::exchange(m_pendingWrites, {}))
         writeNow(html);
-    const QString address = LocationURL();
-    if (ok)
-        emit NavigateComplete2(address);
-    emit DocumentComplete(address);
+    // A navigation that failed before any document came completes all the same (the old control showed
+    // its error page); one that gave way to another navigation does not.
+    const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != kAborted;
+    if (failed && !m_documentPlaced)
+        raiseLater(&WebPane::NavigateComplete2, addressOf(info.url()));
+    raiseLater(&WebPane::DocumentComplete, LocationURL());
 }
 
 void WebPane::documentWrite(const QString& html)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace platform::web {
@@ -58,7 +59,13 @@ public:
     bool isLoading() const;
 
 signals:
-    // A navigation has committed in the pane (its address is the one now shown).
+    // Both are raised from the event loop, never from inside the browser engine, so that a handler may
+    // delete the pane.
+    // A navigation has put its new document in place, before that document's images and other resources
+    // have arrived: once for every navigation, whoever started it (Navigate, a clicked link, a submitted
+    // form, a script), the same address again, and every frame's own; and once for a navigation that
+    // failed before any document came. A navigation replaced by another one raises nothing. The address
+    // is that of the new document (the frame's own for a frame).
     void NavigateComplete2(const QString& address);
     // The document of a navigation has finished loading (successfully or not).
     void DocumentComplete(const QString& address);
@@ -67,7 +74,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void onLoadFinished(bool ok);
+    void onLoadingChanged(const QWebEngineLoadingInfo& info);
+    void onDocumentPlaced(bool mainFrame, const QUrl& url);
+    void raiseLater(void (WebPane::*event)(const QString&), const QString& address);
+    static QString addressOf(const QUrl& url);
     void writeNow(const QString& html);
     static QString scriptCall(const QString& functionSource, const QStringList& arguments);
     void runSteps(const QString& functionSource, const QStringList& arguments);
@@ -75,6 +85,8 @@ private:
     QWebEngineView* m_view = nullptr;
     PanePage* m_page = nullptr;
     bool m_loading = false;
+    // The navigation under way has put its document in place.
+    bool m_documentPlaced = false;
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };
 

@@ -3,6 +3,7 @@
 #include "platform/window/window_table.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -59,7 +60,15 @@ bool WindowBinding::eventFilter(QObject* watched, QEvent* event)
         if (!m_LeaveRequested)
             return false;
         m_LeaveRequested = false;
-        dispatch(event, WM_MOUSELEAVE, 0, 0);
+        // Posted, as the platform posts it, with the widget's own leave after it: whoever handles the message
+        // may delete the widget, and Qt's delivery of a leave does not survive that.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QEvent leave(QEvent::Leave);
+                dispatch(&leave, WM_MOUSELEAVE, 0, 0);
+            },
+            Qt::QueuedConnection);
         return true;
     default:
         return false;
@@ -71,7 +80,11 @@ LRESULT WindowBinding::dispatch(QEvent* event, UINT uMsg, WPARAM wParam, LPARAM 
     // Messages nest (a repaint inside a mouse move): each level keeps its own pending event.
     QEvent* const outerEvent = std::exchange(m_PendingEvent, event);
     const UINT outerMessage = std::exchange(m_PendingMessage, uMsg);
+    // Whoever handles the message may delete the widget, and this binding with it.
+    const QPointer<WindowBinding> alive(this);
     const LRESULT result = SendMessage(m_hWnd, uMsg, wParam, lParam);
+    if (!alive)
+        return result;
     m_PendingEvent = outerEvent;
     m_PendingMessage = outerMessage;
     return result;

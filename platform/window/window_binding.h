@@ -1,7 +1,8 @@
 #pragma once
 // Gives a widget a window for as long as the binding lives; make it a member of the widget.
 // The widget's paint, mouse-move and leave events become WM_PAINT, WM_MOUSEMOVE and WM_MOUSELEAVE
-// and pass through the window's current procedure. The window's own procedure hands each event back
+// and pass through the window's current procedure (a requested WM_MOUSELEAVE is posted, as the platform
+// posts it: it arrives once the event loop runs again). The window's own procedure hands each event back
 // to the widget's usual handling, so a window nobody has subclassed behaves like the bare widget.
 #include "platform/window/window_types.h"
 

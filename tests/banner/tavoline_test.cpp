@@ -3,11 +3,11 @@
 #include "banner/tavoline.h"
 
 #include "platform/web/web_pane.h"
+#include "tests/support/browser_test_site.h"
 
 #include <QFrame>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -16,39 +16,14 @@
 namespace tavoline {
 namespace {
 
-// Serves one small animated-image file over HTTP on the loopback, as the advertiser's server would.
-class ImageServer {
-public:
-    ImageServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
-                    socket->write("HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: " + QByteArray::number(gif.size())
-                                  + "\r\nConnection: close\r\n\r\n" + gif);
-                    socket->disconnectFromHost();
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1/ad/banner.gif").arg(m_server.serverPort()); }
-
-private:
-    QTcpServer m_server;
-};
-
 class TavolineTest : public ::testing::Test {
 protected:
     TavolineTest() : clicks(&banner, &Tavoline::Click), loads(banner.webAni, &platform::web::WebPane::DocumentComplete)
     {
         banner.resize(120, 240); // 1800 x 3600 twips, as the main window places it
+        site.page(QStringLiteral("/ad/banner.gif"), testing_support::tinyGif(), "image/gif");
     }
+    QString imageAddress() const { return site.url(QStringLiteral("/ad/banner.gif")); }
 
     // The page's image as "width x height loaded-width", read from the document.
     QString shownImage()
@@ -73,7 +48,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(30, 40));
     }
 
-    ImageServer images;
+    testing_support::TestSite site;
     Tavoline banner;
     QSignalSpy clicks;
     QSignalSpy loads;
@@ -81,7 +56,7 @@ protected:
 
 TEST_F(TavolineTest, PathSetWhileNeverShownRaisesOneClickByItself)
 {
-    banner.setGifFilePath(images.address());
+    banner.setGifFilePath(imageAddress());
     EXPECT_FALSE(banner.picAni->isHidden());
     waitForLoads(1);
     EXPECT_EQ(clicks.count(), 1);
@@ -90,7 +65,7 @@ TEST_F(TavolineTest, PathSetWhileNeverShownRaisesOneClickByItself)
 
 TEST_F(TavolineTest, PageLoadedAfterShowingIsIgnoredAndEveryClickCounts)
 {
-    banner.setGifFilePath(images.address());
+    banner.setGifFilePath(imageAddress());
     banner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
     waitForLoads(1);
@@ -112,14 +87,14 @@ TEST_F(TavolineTest, HiddenAndShownAgainShowsTheLabelsUntilANewPathIsSet)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
     EXPECT_TRUE(banner.picAni->isHidden()); // showing alone does not show the picture
 
-    banner.setGifFilePath(images.address());
+    banner.setGifFilePath(imageAddress());
     waitForLoads(1);
     banner.hide();
     EXPECT_TRUE(banner.picAni->isHidden());
     banner.show();
     EXPECT_TRUE(banner.picAni->isHidden());
 
-    banner.setGifFilePath(images.address());
+    banner.setGifFilePath(imageAddress());
     EXPECT_FALSE(banner.picAni->isHidden());
     waitForLoads(2);
     EXPECT_EQ(clicks.count(), 0); // the first load after the first showing was ignored too
@@ -140,6 +115,61 @@ TEST_F(TavolineTest, PathOfSpacesShowsTheBlankPageWhichStillReportsClicks)
     clickBanner();
     waitForLoads(2);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// The advertiser's server can be slow: a click made while the image is still on its way raises Click at
+// once, and so does one made after it has arrived.
+TEST_F(TavolineTest, ClicksBeforeAndAfterASlowImageArrivesEachRaiseClick)
+{
+    site.page(QStringLiteral("/ad/slow.gif"), testing_support::tinyGif(), "image/gif", 4000);
+    int imagesAtClick = -1;
+    QObject::connect(&banner, &Tavoline::Click, [&] { imagesAtClick = site.servedCount(QStringLiteral("/ad/slow.gif")); });
+    banner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&banner));
+    banner.setGifFilePath(site.url(QStringLiteral("/ad/slow.gif")));
+    testing_support::pause(1500);
+
+    clickBanner();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return clicks.count() == 1; }, 20000));
+    EXPECT_EQ(imagesAtClick, 0);
+
+    ASSERT_TRUE(testing_support::waitUntil([&] { return site.servedCount(QStringLiteral("/ad/slow.gif")) == 1; }, 20000));
+    waitForLoads(1);
+    clickBanner();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return clicks.count() == 2; }, 20000));
+    EXPECT_EQ(imagesAtClick, 1);
+}
+
+// A host may delete the banner in its Click handler, for its own click or the user's.
+TEST(TavolineLifetime, HostDeletesTheBannerInItsClickHandler)
+{
+    testing_support::TestSite site;
+    site.page(QStringLiteral("/ad/banner.gif"), testing_support::tinyGif(), "image/gif");
+    for (const bool shown : {false, true}) {
+        QWidget host;
+        host.resize(200, 300);
+        QPointer<Tavoline> banner = new Tavoline(&host);
+        banner->resize(120, 240);
+        int clicks = 0;
+        QObject::connect(banner, &Tavoline::Click, [&] {
+            ++clicks;
+            delete banner;
+        });
+        platform::web::WebPane* pane = banner->webAni;
+        QSignalSpy loads(pane, &platform::web::WebPane::DocumentComplete);
+        if (shown) {
+            host.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        }
+        banner->setGifFilePath(site.url(QStringLiteral("/ad/banner.gif")));
+        if (shown) {
+            ASSERT_TRUE(loads.wait(20000));
+            QTest::mouseClick(pane->view()->focusProxy(), Qt::LeftButton, {}, QPoint(30, 40));
+        }
+        ASSERT_TRUE(testing_support::waitUntil([&] { return banner.isNull(); }, 20000)) << "shown " << shown;
+        testing_support::pause(300);
+        EXPECT_EQ(clicks, 1) << "shown " << shown;
+    }
 }
 
 } // namespace

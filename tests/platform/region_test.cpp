@@ -1,14 +1,20 @@
 // Regions as pixel sets: XOR of rectangles, rounded rectangles, the point test and the QRegion they become.
+#include "platform/pixel_bounds.h"
 #include "platform/region.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
 using platform::Region;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kBound = platform::kMaxImageSide;
 
 std::vector<std::string> art(const Region& region, int width, int height)
 {
@@ -84,6 +90,30 @@ TEST(Region, QRegionHoldsTheSamePixels)
             ASSERT_EQ(converted.contains(QPoint(x, y)), region.contains(x, y)) << x << "," << y;
     }
     EXPECT_TRUE(Region().toQRegion().isEmpty());
+}
+
+// Shapes reaching the ends of the 32-bit range keep the pixels that an image can hold, from -kMaxImageSide up
+// to kMaxImageSide on both axes; nothing overflows and nothing beyond is stored.
+TEST(Region, ExtremeShapesKeepThePixelsWithinTheBound)
+{
+    const Region bounds = Region::rect(-kBound, -kBound, kBound, kBound);
+    Region all = Region::rect(kMin, kMin, kMax, kMax);
+    EXPECT_EQ(all, bounds);
+    EXPECT_TRUE(all.contains(-kBound, kBound - 1));
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{kBound, 0}, {0, -kBound - 1}, {kMin, kMin}, {kMax, kMax}, {kMax, 0}})
+        EXPECT_FALSE(all.contains(x, y)) << x << "," << y;
+    all.xorRect(kMin, kMin, 0, kMax);
+    EXPECT_EQ(all, Region::rect(0, -kBound, kBound, kBound));
+
+    EXPECT_EQ(Region::roundRect(kMin, kMin, kMax, kMax, kMax, kMin), bounds);
+    EXPECT_EQ(Region::roundRect(kMin, 0, kMax, 4, 6, 6), Region::rect(-kBound, 0, kBound, 4)); // corners far away
+    EXPECT_EQ(Region::roundRect(kMin, kMin, kMin + 6, kMin + 4, 6, 6), Region());
+    EXPECT_EQ(Region::roundRect(kMax, kMax, kMax - 6, kMax - 4, 6, 6), Region());
+
+    const Region small = Region::rect(0, 0, 4, 4);
+    EXPECT_FALSE(small.contains(kMin, kMin));
+    EXPECT_FALSE(small.contains(kMax, kMax));
+    EXPECT_TRUE(small.rowEdges(kMin).empty());
 }
 
 } // namespace

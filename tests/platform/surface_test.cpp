@@ -1,6 +1,7 @@
 // The pixel rules of the drawing primitives, checked as whole small pictures.
 #include "platform/colour.h"
 #include "platform/ellipse_rows.h"
+#include "platform/pixel_bounds.h"
 #include "platform/surface.h"
 #include "tests/support/pixels.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -18,6 +20,8 @@ using platform::Surface;
 using testing_support::art;
 
 constexpr platform::OleColor kInk = 0xFFFFFF;
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 struct PrimitiveCase {
     const char* name;
@@ -69,7 +73,37 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"EllipseInscribedInTheRect", [](Surface& s) { s.ellipse({0, 0, 8, 6}, kInk); },
                       {"..####..", ".######.", "########", "########", ".######.", "..####.."}},
         PrimitiveCase{"EllipseOddSize", [](Surface& s) { s.ellipse({1, 0, 6, 5}, kInk); },
-                      {"..###...", ".#####..", ".#####..", ".#####..", "..###...", "........"}}),
+                      {"..###...", ".#####..", ".#####..", ".#####..", "..###...", "........"}},
+        // Coordinates at the ends of the 32-bit range: clipped to the image before anything is walked.
+        PrimitiveCase{"LinesAcrossTheWholeRange",
+                      [](Surface& s) {
+                          s.line(kMin, kMin, kMax, kMax, kInk);     // through (0, 0), one step per column
+                          s.line(kMax, 1, kMin, 1, kInk);           // leftward along row 1
+                          s.line(6, kMin, 7, kMax, kInk);           // steep: column 7 from row 0 on
+                          s.line(kMin, -10, kMax, -3, kInk);        // never enters the image
+                      },
+                      {"#......#", "########", "..#....#", "...#...#", "....#..#", ".....#.#"}},
+        PrimitiveCase{"BoxesRunsAndPointsAtTheEnds",
+                      [](Surface& s) {
+                          s.box(kMin, 2, kMax, 2, kInk);
+                          s.fillRect({kMin, 4, kMax, kMin}, kInk); // upside down: empty
+                          s.fillRect({kMax, 0, kMin, 1}, kInk);    // right of left: empty
+                          s.fillRect({kMin, kMin, 3, 1}, kInk);
+                          const platform::ColourRun runs[] = {{kMax, kMin, kInk}};
+                          s.rowRuns(5, runs);
+                          s.point(kMax, kMax, kInk);
+                          s.point(kMin, 3, kInk);
+                      },
+                      {"###.....", "........", "########", "........", "........", "########"}},
+        PrimitiveCase{"EllipsesAroundTheWholeRange",
+                      [](Surface& s) {
+                          s.ellipse({kMin, 0, kMax, 2}, kInk);    // centre row 0.5: rows 0 and 1 all across
+                          s.ellipse({kMin, kMin, kMax, kMax}, kInk); // its outline is far outside: all of it
+                      },
+                      {"########", "########", "########", "########", "########", "########"}},
+        PrimitiveCase{"EllipseWhoseEdgeCrossesTheImage",
+                      [](Surface& s) { s.ellipse({kMin, kMin, 4, kMax}, kInk); }, // its right end is column 3
+                      {"####....", "####....", "####....", "####....", "####....", "####...."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfaceEllipse, IsSymmetricAndNestedForSharedCentres)
@@ -154,6 +188,24 @@ TEST(SurfaceColours, OleColoursAreBgrAndSystemColoursAreTranslated)
     EXPECT_EQ(Surface::pixel(0x00123456), qRgb(0x56, 0x34, 0x12));
     EXPECT_EQ(Surface::pixel(0x00FFFFFF), qRgb(255, 255, 255));
     EXPECT_EQ(Surface::pixel(0x8000000F) & 0xFFFFFFu, Surface::pixel(*platform::translateColour(0x8000000F)) & 0xFFFFFFu);
+}
+
+// A control far larger than any screen keeps an image no larger than the cap: what lies beyond is never shown.
+TEST(SurfaceReset, SizesAreCappedAtTheLargestImage)
+{
+    Surface surface;
+    for (const auto& [width, height, expected] : std::vector<std::tuple<int, int, QSize>>{
+             {30000, 30000, {platform::kMaxImageSide, platform::kMaxImageSide}},
+             {65535, 7, {platform::kMaxImageSide, 7}},
+             {9, kMax, {9, platform::kMaxImageSide}},
+             {platform::kMaxImageSide, 3, {platform::kMaxImageSide, 3}}}) {
+        surface.reset(width, height, kInk);
+        EXPECT_EQ(surface.image().size(), expected) << width << " x " << height;
+    }
+    surface.reset(30000, 10, kInk);
+    surface.line(kMax, kMax, kMin, kMin, 0); // up and left along the diagonal, across the capped image
+    EXPECT_EQ(surface.image().pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(surface.image().pixel(2, 3), qRgb(255, 255, 255));
 }
 
 TEST(SurfaceReset, ZeroSizeHasNoImageAndIgnoresDrawing)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using testing_support::closedPort;
@@ -63,21 +65,6 @@ TEST(Form1Links, EachLinkOpensItsAddressAndOnlyAVisibleBannerOpensTheLandingPage
                                                        settings.adLandingUrl}));
 }
 
-TEST(Form1Links, BannerHiddenByTheDrawLoadsItsImageAndOpensNothingByItself)
-{
-    setBannerRegistered(true);
-    testing_support::UrlOpenerRecorder opener;
-    Form1 form(app::Settings::forLocalClub(closedPort()));
-    ASSERT_NE(form.ee1, nullptr);
-    QSignalSpy clicks(form.ee1, SIGNAL(Click()));
-    form.Form_Load();
-    // What a draw of 1 does; the window is never shown, so the banner's own load raises Click.
-    form.ee1->setVisible(false);
-    form.ad1->setVisible(true);
-    ASSERT_TRUE(clicks.wait(20000));
-    EXPECT_TRUE(opener.opened.empty());
-}
-
 TEST(Form1Links, WithoutTheBannerLibraryTheWindowStartsWithTheAdvertisingPaneAndSaysWhy)
 {
     setBannerRegistered(false);
@@ -96,27 +83,57 @@ TEST(Form1Links, WithoutTheBannerLibraryTheWindowStartsWithTheAdvertisingPaneAnd
     }
 }
 
-TEST(Form1Links, StartUpShowsTheBannerOrThePaneAndOpensNothingWhateverTheDraw)
+// The banner's inner pane, reached by name as the library's own copy of the pane type.
+QObject* bannerPane(const Form1& form)
 {
+    for (QWidget* child : form.ee1->findChildren<QWidget*>()) {
+        if (qstrcmp(child->metaObject()->className(), "platform::web::WebPane") == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+struct DrawCase {
+    double r;
+    bool bannerShown;
+    bool paneShown;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out)
+{
+    *out << "r = " << c.r;
+}
+
+class StartUpDraw : public ::testing::TestWithParam<DrawCase> {};
+
+// The window shows what the draw chose. A banner that is never shown raises Click by itself when its page
+// has loaded; the window then opens nothing.
+TEST_P(StartUpDraw, ShowsTheChosenAdvertisingAndOpensNothing)
+{
+    const DrawCase& c = GetParam();
     setBannerRegistered(true);
     testing_support::UrlOpenerRecorder opener;
     Form1 form(app::Settings::forLocalClub(closedPort()));
     ASSERT_NE(form.ee1, nullptr);
-    // The banner's inner pane, reached by name as the library's own copy of the pane type.
-    QWidget* bannerPane = nullptr;
-    for (QWidget* child : form.ee1->findChildren<QWidget*>()) {
-        if (qstrcmp(child->metaObject()->className(), "platform::web::WebPane") == 0)
-            bannerPane = child;
-    }
-    ASSERT_NE(bannerPane, nullptr);
-    QSignalSpy bannerLoads(bannerPane, SIGNAL(DocumentComplete(QString)));
+    QObject* pane = bannerPane(form);
+    ASSERT_NE(pane, nullptr);
+    QSignalSpy bannerLoads(pane, SIGNAL(DocumentComplete(QString)));
+    QSignalSpy bannerClicks(form.ee1, SIGNAL(Click()));
+    form.setAdvertisingRandom([r = c.r] { return r; });
 
     form.Form_Load();
     form.show();
-    EXPECT_TRUE(!form.ee1->isHidden() || !form.ad1->isHidden());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.ee1->isVisible(), c.bannerShown);
+    EXPECT_EQ(form.ad1->isVisible(), c.paneShown);
     ASSERT_TRUE(testing_support::waitUntil([&] { return bannerLoads.count() >= 1; }, 20000));
+    EXPECT_EQ(bannerClicks.count(), c.bannerShown ? 0 : 1);
     EXPECT_TRUE(opener.opened.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Form1Links, StartUpDraw,
+                         ::testing::Values(DrawCase{0.2499, false, true}, DrawCase{0.25, true, false},
+                                           DrawCase{0.7501, true, true}));
 
 TEST(Form1Links, AdvertisingPaneHasNoScrollBarsOrBorderAlsoAfterAFollowedLink)
 {

@@ -89,28 +89,35 @@ TEST(GetRGB, SplitsAnRgbValue)
     EXPECT_EQ(b, 0x12);
 }
 
-TEST(GetRGB, SystemColourGivesThePalettesCurrentColourAndAnUnknownOneBlack)
+TEST(GetRGB, OnlyAKnownSystemIndexWithTheSystemFlagFollowsThePalette)
 {
     const QPalette saved = QApplication::palette();
     QPalette palette = saved;
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     QApplication::setPalette(palette);
+    struct Case {
+        OleColor colour;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {0x8000000F, QColor(10, 20, 30)}, // button face
+        {0x800000FF, Qt::black},          // no such index
+        {0xFF00000F, Qt::black},          // not the system flag alone
+        {0x8100000F, Qt::black},
+        {0x8001000F, Qt::black},
+    };
+    for (const Case& c : cases) {
+        std::int32_t r = -1, g = -1, b = -1;
+        GetRGB(r, g, b, c.colour);
+        EXPECT_EQ(QColor(r, g, b).name(), c.expected.name()) << std::hex << c.colour;
+    }
 
-    std::int32_t r = -1, g = -1, b = -1;
-    GetRGB(r, g, b, 0x8000000F); // button face
-    EXPECT_EQ(r, 10);
-    EXPECT_EQ(g, 20);
-    EXPECT_EQ(b, 30);
-
+    // The palette as it is now, not as it was.
     palette.setColor(QPalette::Button, QColor(200, 100, 50));
     QApplication::setPalette(palette);
+    std::int32_t r = -1, g = -1, b = -1;
     GetRGB(r, g, b, 0x8000000F);
-    EXPECT_EQ(r, 200);
-    EXPECT_EQ(g, 100);
-    EXPECT_EQ(b, 50);
-
-    GetRGB(r, g, b, 0x800000FF);
-    EXPECT_EQ(r + g + b, 0);
+    EXPECT_EQ(QColor(r, g, b).name(), QColor(200, 100, 50).name());
     QApplication::setPalette(saved);
 }
 

@@ -7,15 +7,20 @@
 #include "banner/tavoline_ids.h"
 #include "platform/web/web_pane.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <cstdlib>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -107,14 +112,7 @@ TEST_F(ComponentRegistryTest, LibraryRegistersItselfAndItsControlIsCreatedByClas
     EXPECT_LE(bitmap.colorCount(), 16);
     EXPECT_GT(bitmap.colorCount(), 0);
 
-    void* library = dlopen(QFile::encodeName(kLibrary).constData(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(library, nullptr);
-    auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(library, kDllCanUnloadNow));
-    ASSERT_NE(canUnloadNow, nullptr);
-    EXPECT_EQ(canUnloadNow(), kFalse);
     delete created.control;
-    EXPECT_EQ(canUnloadNow(), kOk);
-    dlclose(library);
 
     // A host that asks for another interface gets no control.
     const ControlCreation other = createControl(kClassId, QStringLiteral("{00000000-0000-0000-0000-000000000001}"), &container, registry);
@@ -174,6 +172,46 @@ TEST_F(ComponentRegistryTest, MissingMovedOrWrongLibraryGivesAnErrorAndNoControl
     QString error;
     EXPECT_FALSE(runRegistrationExport(notALibrary.fileName(), RegistrationAction::Register, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("cannot open the library")));
+}
+
+// A host that unloads the library whenever DllCanUnloadNow allows it, as hosts do to save memory, and
+// later closes its browser profile, as it does at its end. Once the library has made a control, its copy
+// of the browser code is tied to the host's profile: it must not be unloaded, and the host must survive.
+void hostThatUnloadsWhatItMay()
+{
+    // The host's own browser profile, as the program has one.
+    auto* hostPane = new platform::web::WebPane;
+    QWebEngineProfile* profile = hostPane->view()->page()->profile();
+    ClassRegistration r;
+    r.classId = kClassId;
+    r.libraryPath = kLibrary;
+    ComponentRegistry registry(QDir::temp().filePath(QStringLiteral("sorivan-unload-%1.ini").arg(QCoreApplication::applicationPid())));
+    registry.add(r);
+    {
+        QWidget container;
+        delete createControl(kClassId, kInterfaceId, &container, registry).control;
+    }
+    QFile::remove(registry.filePath());
+    void* library = dlopen(QFile::encodeName(kLibrary).constData(), RTLD_NOW | RTLD_NOLOAD);
+    const auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(library, kDllCanUnloadNow));
+    const HResult answer = canUnloadNow();
+    dlclose(library);
+    if (answer == kOk) {
+        // Gives back every reference, the loader's too, as a host that owns the library would.
+        while (void* again = dlopen(QFile::encodeName(kLibrary).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+            dlclose(again);
+            dlclose(again);
+        }
+    }
+    delete hostPane;
+    delete profile;
+    std::_Exit(answer == kFalse ? 0 : 3);
+}
+
+TEST(DllCanUnloadNow, SaysNoOnceAControlHasBeenMade)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(hostThatUnloadsWhatItMay(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -219,12 +220,16 @@ TEST_F(WindowLayerTest, ALeaveRequestGivesOneMessageAtTheNextLeave)
     QCoreApplication::processEvents();
     EXPECT_EQ(front.count(WM_MOUSELEAVE), 0u);
 
+    // Posted, as the platform does: it arrives once the event loop runs, before the widget's own leave.
     moveTo({150, 150});
+    QCoreApplication::processEvents();
     EXPECT_EQ(front.count(WM_MOUSELEAVE), 1u);
     EXPECT_EQ(probe->log.back(), QStringLiteral("leaveEvent"));
+    EXPECT_EQ(probe->log[probe->log.size() - 2], QStringLiteral("message 675"));
     // The request is used up: the next round trip brings no second message.
     moveTo({60, 57});
     moveTo({150, 150});
+    QCoreApplication::processEvents();
     EXPECT_EQ(front.count(WM_MOUSELEAVE), 1u);
 
     // Withdrawn before the pointer leaves: nothing.
@@ -233,6 +238,7 @@ TEST_F(WindowLayerTest, ALeaveRequestGivesOneMessageAtTheNextLeave)
     request.dwFlags = TME_LEAVE | TME_CANCEL;
     ASSERT_TRUE(TrackMouseEvent(&request));
     moveTo({150, 150});
+    QCoreApplication::processEvents();
     EXPECT_EQ(front.count(WM_MOUSELEAVE), 1u);
 }
 
@@ -249,6 +255,47 @@ TEST_F(WindowLayerTest, ALeaveRequestMadeOutsideIsAnsweredAtOnce)
     moveTo({150, 150});
     QCoreApplication::processEvents();
     EXPECT_EQ(front.count(WM_MOUSELEAVE), 1u);
+}
+
+// Whoever handles a mouse message may destroy the widget, and its window with it, before the message has
+// returned. (Qt itself does not survive a widget deleted while it paints.)
+TEST_F(WindowLayerTest, AProcedureMayDeleteTheWidget)
+{
+    struct Case {
+        UINT message;
+        std::function<void()> cause;
+    };
+    const Case cases[] = {
+        {WM_MOUSEMOVE, [this] { moveTo({60, 57}); }},
+        {WM_MOUSELEAVE,
+         [this] {
+             moveTo({60, 57});
+             TRACKMOUSEEVENT request{sizeof(TRACKMOUSEEVENT), TME_LEAVE, probe->window.hWnd(), 0};
+             TrackMouseEvent(&request);
+             moveTo({150, 150});
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        const HWND hWnd = probe->window.hWnd();
+        SetWindowLong(hWnd, GWL_WNDPROC, [this, &c](HWND h, UINT m, WPARAM, LPARAM) {
+            if (m == c.message && probe && probe->window.hWnd() == h) {
+                delete probe;
+                probe = nullptr;
+            }
+            return 0;
+        });
+        c.cause();
+        EXPECT_EQ(probe, nullptr) << c.message;
+        EXPECT_FALSE(IsWindow(hWnd));
+        // The window goes on without it.
+        moveTo({5, 5});
+        top.repaint();
+        QCoreApplication::processEvents();
+        probe = new ProbeWidget(&top);
+        probe->setGeometry(50, 50, 40, 30);
+        probe->show();
+    }
 }
 
 TEST(LeaveRequest, RejectedRequests)

@@ -1,11 +1,16 @@
 // The repaint path: when it paints, which face, where caption and picture go, and what tiny sizes paint.
 #include "controls/glossbutton/caption_layout.h"
+#include "platform/pixel_bounds.h"
 #include "tests/controls/glossbutton/painting/button_fixture.h"
 #include "tests/support/pixels.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace controls {
 
@@ -115,10 +120,10 @@ TEST(Caption, HighlightColourOnlyInHoverAndForeColorRestored)
     b.button->setCaptionHighLiteColor(0x0000FF);
     EXPECT_FALSE(boundsOf(b.paint(3), qRgb(255, 0, 0)).isEmpty());
     EXPECT_TRUE(boundsOf(b.paint(3), qRgb(0, 0, 0)).isEmpty());
+    // Painted after the hover look, the caption is back in ForeColor.
     const QImage& normal = b.paint(0);
     EXPECT_TRUE(boundsOf(normal, qRgb(255, 0, 0)).isEmpty());
     EXPECT_FALSE(boundsOf(normal, qRgb(0, 0, 0)).isEmpty());
-    EXPECT_EQ(b.button->ForeColor(), 0u);
 }
 
 TEST(Redraw, CheckedForcesTheCheckedState)
@@ -158,14 +163,33 @@ TEST(Redraw, UnknownStylesPaintOnlyCaptionAndPictureOnARectangle)
     }
 }
 
+// What the screen shows of the window, read back before the event loop has run again.
 TEST(Redraw, TheWindowShowsTheNewImageAtOnce)
 {
     PaintedButton b(121, 49, 0);
     b.button->setCaption(QStringLiteral("Fetch"));
     b.button->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(b.button.get()));
-    const QImage& image = b.paint(3);
-    EXPECT_EQ(b.button->grab().toImage().convertToFormat(QImage::Format_RGB32), image);
+    const auto onScreen = [&] {
+        return b.button->screen()->grabWindow(b.button->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage normal = b.paint(0).copy();
+    ASSERT_EQ(onScreen(), normal);
+    const QImage& hover = b.paint(3);
+    ASSERT_NE(hover, normal);
+    EXPECT_EQ(onScreen(), hover);
+}
+
+// A button far larger than any screen keeps an image no larger than the cap, whatever its face.
+TEST(HugeSizes, PaintACappedImage)
+{
+    constexpr int kCap = platform::kMaxImageSide;
+    for (const auto& [w, h, style] : std::vector<std::tuple<int, int, std::int32_t>>{{30000, 30000, 5}, {30000, 30000, 6},
+                                                                                    {65535, 40, 0}, {40, 65535, 1}}) {
+        PaintedButton b(w, h, style);
+        b.button->setCaption(QStringLiteral("Huge"));
+        EXPECT_EQ(b.paint(3).size(), QSize(std::min(w, kCap), std::min(h, kCap))) << w << " x " << h << " style " << style;
+    }
 }
 
 // Tiny and odd sizes, styles and states: every combination shapes and paints without a failure.

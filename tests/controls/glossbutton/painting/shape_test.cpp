@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -210,6 +211,25 @@ TEST(WindowShape, ApplyingAnUnchangedShapeCausesNoRepaint)
     QApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
     b.button->removeEventFilter(&counter);
+}
+
+// What the window shows, as the gallery tool writes it: the image inside the shape, the container outside.
+TEST(WindowShape, WindowImageShowsTheContainerOutsideTheShape)
+{
+    constexpr QRgb kOutside = qRgb(1, 2, 3);
+    for (const auto& [w, h, style] : std::vector<std::tuple<int, int, std::int32_t>>{{121, 49, 5}, {40, 31, 6}, {1, 20, 3}, {50, 20, 0}}) {
+        PaintedButton b(w, h, style);
+        const QImage painted = b.paint(0).copy();
+        const QImage shown = GlossButtonSnapshot::windowImage(*b.button, kOutside);
+        const QRegion mask = b.button->mask();
+        ASSERT_EQ(shown.size(), painted.size());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool inside = mask.isEmpty() || mask.contains(QPoint(x, y));
+                ASSERT_EQ(shown.pixel(x, y), inside ? painted.pixel(x, y) : kOutside) << w << "x" << h << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace
