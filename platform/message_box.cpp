@@ -31,6 +31,8 @@ void showMessageBox(const MessageBoxRequest& request)
         return;
     }
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::Ok, request.parent);
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     box.exec();
 }
 
