@@ -19,9 +19,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the shared libraries cannot tell: the browser engine's helper program and Qt's window-system
-# plugins are loaded at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin, qt6-qpa-plugins")
+# What the shared libraries cannot tell: Qt's window-system plugins are loaded at run time. (The
+# engine's helper program comes with the engine library's own dependency information.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Links open through xdg-open; the captions are Korean.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-nanum")
 

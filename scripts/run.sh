@@ -85,7 +85,7 @@ fi
 
 prepare
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$PWD/scripts/run.sh" --on-virtual-display
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/scripts/run.sh" --on-virtual-display
 fi
 club=""
 trap 'kill $club 2>/dev/null || true' EXIT
