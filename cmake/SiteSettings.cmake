@@ -47,6 +47,6 @@ endif()
 # lead nowhere (an empty advertising area, a blog link to no page).
 if(_placeholders)
   list(JOIN _placeholders ", " _names)
-  message(WARNING "The live build uses placeholder addresses for ${_names}: give the real ones, e.g. "
-                  "-DSORIVAN_BLOG_URL=http://blog.example.com/maker/ (see the README, \"Building for the real site\").")
+  message(WARNING "The live build uses placeholder addresses for ${_names}: give the real ones as "
+                  "-D<setting>=<address> (see the README, \"Building for the real site\").")
 endif()

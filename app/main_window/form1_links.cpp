@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <functional>
@@ -41,9 +42,15 @@ QString bannerRegistrationHint()
 {
     const QDir programs(QCoreApplication::applicationDirPath());
     const QString installed = QDir::cleanPath(programs.filePath(QStringLiteral(SORIVAN_BIN_TO_BANNER_LIBRARY)));
-    if (QFileInfo(installed).isFile())
-        return QStringLiteral("register it for every user with (as root): regcomponent --system %1\n"
-                              "  or for you alone with: regcomponent %1").arg(installed);
+    if (QFileInfo(installed).isFile()) {
+        // By name when the installation's regcomponent is the one on the PATH.
+        const QString beside = programs.filePath(QStringLiteral("regcomponent"));
+        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("regcomponent"));
+        const QString command = QFileInfo(onPath).canonicalFilePath() == QFileInfo(beside).canonicalFilePath()
+                                    ? QStringLiteral("regcomponent") : beside;
+        return QStringLiteral("register it for every user with (as root): %1 --system %2\n"
+                              "  or for you alone with: %1 %2").arg(command, installed);
+    }
     const QString built = QDir::cleanPath(programs.filePath(QStringLiteral("../banner/libtavoline.so")));
     const QString builtCommand = QDir::cleanPath(programs.filePath(QStringLiteral("../tools/regcomponent/regcomponent")));
     if (QFileInfo(built).isFile() && QFileInfo(builtCommand).isFile())

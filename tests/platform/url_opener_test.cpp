@@ -58,6 +58,7 @@ TEST_F(UrlOpener, HandsTheAddressToXdgOpenAndReportsWhenNoBrowserStarts)
         testing_support::waitUntil([&] { return failures > 0; }, c.fails ? 20000 : 500);
         EXPECT_EQ(failures, c.fails ? 1 : 0) << c.status;
     }
+    testing_support::pause(100); // the finished opener deletes itself from the event loop
 }
 
 TEST_F(UrlOpener, OnlyWebAddressesAreHandedOver)
