@@ -1,13 +1,14 @@
 #include "platform/control_host.h"
 
+#include "platform/messages.h"
+
 #include <QWidget>
-#include <QtGlobal>
 
 namespace platform {
 
 void ControlHost::unhandledError(QWidget& control, const QString& message)
 {
-    qWarning("Unhandled error in %s: %s", qPrintable(control.objectName()), qPrintable(message));
+    qCWarning(sorivanLog, "Unhandled error in %s: %s", qPrintable(control.objectName()), qPrintable(message));
 }
 
 } // namespace platform

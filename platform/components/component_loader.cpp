@@ -47,7 +47,7 @@ ControlCreation createControl(const QString& classId, const QString& interfaceId
     ControlCreation result;
     const auto path = registry.libraryOf(classId);
     if (!path) {
-        result.error = QStringLiteral("the class %1 is not registered in %2").arg(classId, registry.filePath());
+        result.error = QStringLiteral("the class %1 is not registered in %2").arg(classId, registry.filePaths().join(QStringLiteral(", ")));
         return result;
     }
     void* library = openLibrary(*path, &result.error);
