@@ -4,14 +4,11 @@
 #include "banner/tavoline_ids.h"
 #include "platform/components/component_abi.h"
 #include "platform/components/component_registry.h"
+#include "platform/components/module_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtGlobal>
 
 #include <atomic>
-
-#include <dlfcn.h>
 
 #define TAVOLINE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -36,13 +33,7 @@ QWidget* createTavoline(QWidget* container, const char* interfaceId)
 const ClassFactory factory{platform::components::kClassFactoryMark, &createTavoline};
 
 // The file this library was loaded from: the path that the registry must point at.
-QString libraryPath()
-{
-    Dl_info info{};
-    if (dladdr(&factory, &info) == 0 || !info.dli_fname)
-        return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
-}
+QString libraryPath() { return platform::components::moduleFileContaining(&factory); }
 
 ClassRegistration registration()
 {

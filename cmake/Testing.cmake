@@ -1,5 +1,6 @@
 # How tests are built and run: one CTest test per test program, all offscreen. Every test program gets
-# a home of its own in the build tree, so browser profiles and registries never meet.
+# a home of its own in the build tree, so browser profiles and registries never meet, and system data
+# folders of its own, so a registration installed on the machine never shows up in a test.
 set(SORIVAN_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "QTWEBENGINE_DISABLE_SANDBOX=1"
@@ -32,10 +33,11 @@ function(sorivan_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${support})
   add_test(NAME ${name} COMMAND ${name})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  file(MAKE_DIRECTORY ${home}/data ${home}/config ${home}/cache ${home}/runtime)
+  file(MAKE_DIRECTORY ${home}/data ${home}/system-data ${home}/config ${home}/cache ${home}/state ${home}/runtime)
   file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(env ${SORIVAN_TEST_ENV} "HOME=${home}" "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config"
-      "XDG_CACHE_HOME=${home}/cache" "XDG_RUNTIME_DIR=${home}/runtime")
+  set(env ${SORIVAN_TEST_ENV} "HOME=${home}" "XDG_DATA_HOME=${home}/data" "XDG_DATA_DIRS=${home}/system-data"
+      "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache" "XDG_STATE_HOME=${home}/state"
+      "XDG_RUNTIME_DIR=${home}/runtime")
   set(labels ${T_LABELS})
   if(T_BROWSER)
     list(APPEND labels browser)

@@ -1,7 +1,8 @@
 #include "platform/control_host.h"
 
+#include "platform/messages.h"
+
 #include <QWidget>
-#include <QtGlobal>
 
 namespace platform {
 
@@ -26,7 +27,7 @@ void ControlHost::endHosting()
 
 void ControlHost::unhandledError(QWidget& control, const QString& message)
 {
-    qWarning("Unhandled error in %s: %s", qPrintable(control.objectName()), qPrintable(message));
+    qCWarning(sorivanLog, "Unhandled error in %s: %s", qPrintable(control.objectName()), qPrintable(message));
 }
 
 } // namespace platform

@@ -31,6 +31,9 @@ void showMessageBox(const MessageBoxRequest& request)
         return;
     }
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::Ok, request.parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address shown in a box can be copied
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     box.exec();
 }
 

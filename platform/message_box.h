@@ -15,6 +15,7 @@ struct MessageBoxRequest {
     QString title;
     QString text;
     MessageIcon icon = MessageIcon::None;
+    QString details; // behind the box's details button when not empty
 };
 
 // Shows a modal box with an OK button only and returns when it is closed.

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake ninja-build g++ pkg-config git
+  # build, and the Debian package (CPack reads its dependencies with dpkg-shlibdeps and file)
+  cmake ninja-build g++ pkg-config git dpkg-dev file
   # Qt 6 widgets and the browser engine
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev libvulkan-dev libxkbcommon-dev
   # page fetcher and the local demo club
@@ -14,8 +14,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts that show Korean, and the ones the tests expect
   fonts-nanum fonts-baekmuk fonts-dejavu-core fontconfig
-  # a virtual display for running the program without a desktop
-  xvfb xauth
+  # links open in the user's browser through xdg-open
+  xdg-utils
+  # a virtual display for running the program without a desktop, and a VNC server that shows it
+  xvfb xauth x11vnc
 )
 
 missing=()

@@ -4,7 +4,9 @@
 #include "app/main_window/stored_button_settings.h"
 #include "app/main_window/text_buffer.h"
 #include "app/main_window/twips.h"
+#include "app/main_window/request_page_check.h"
 #include "app/request_run/request_run.h"
+#include "app/request_run/run_record.h"
 #include "controls/glossbutton/gloss_button.h"
 #include "platform/fonts.h"
 #include "platform/web/browser_profile.h"
@@ -80,8 +82,7 @@ Form1::Form1(Settings settings, TimerIntervals intervals, QWidget* parent)
 
     createMenu();
     createControls(intervals);
-    m_runWorld = makeRunWorld();
-    m_run = std::make_unique<RequestRun>(*m_runWorld);
+    createRequestRun(intervals.pageLoadLimit);
     loadButtons();
     createBanner();
 
@@ -97,6 +98,17 @@ Form1::~Form1()
 {
     // The window closes after the host part of this object has gone: the buttons must not ask it anything then.
     endHosting();
+    // Nothing may answer into a window whose members are going: its controls' events are cut off,
+    // the timers stop, and the run, its check and the fetcher's transfers end before the rest goes.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    for (QTimer* timer : {Timer1, Timer2, Timer3})
+        timer->stop();
+    m_run.reset();
+    delete m_requestPage;
+    m_requestPage = nullptr;
+    delete Inet1;
+    Inet1 = nullptr;
 }
 
 QString Form1::welcomePage() const

@@ -23,12 +23,15 @@ class GlossButton;
 namespace platform::web {
 class PageFetcher;
 class WebPane;
+struct FetchResult;
 }
 
 namespace app {
 
 class ListBox;
+class RequestPageCheck;
 class RequestRun;
+class RunRecord;
 class RunWorld;
 class TextBuffer;
 
@@ -37,6 +40,9 @@ struct TimerIntervals {
     std::chrono::milliseconds harvest{2000};
     std::chrono::milliseconds check{1500};
     std::chrono::milliseconds advance{1000};
+    // A member's request page that has not loaded in the request pane by then counts as failed: as
+    // long as the page fetcher gives a transfer.
+    std::chrono::milliseconds pageLoadLimit{15000};
 };
 
 class Form1 : public QMainWindow, public platform::ControlHost {
@@ -120,18 +126,16 @@ private:
     void createMenu();
     void loadButtons();
     void createBanner();
-    std::unique_ptr<RunWorld> makeRunWorld();
+    void createRequestRun(std::chrono::milliseconds pageLoadLimit);
 
+    void harvest(const platform::web::FetchResult& page);
     void openSelectedMember();
 
     Settings m_settings;
     std::function<double()> m_advertisingRandom;
-    // Whether w2's document holds the request form, as looked at when it completed; counted by
-    // document so that a late answer about an earlier one is dropped.
-    int m_w2Document = 0;
-    QString m_requestFormAddress; // the address the answer is about
-    bool m_requestFormFound = false;
-    bool m_requestFormKnown = false;
+    quint64 m_harvestFetch = 0; // the harvest pass's fetch under way, 0 when none
+    std::unique_ptr<RunRecord> m_record;
+    RequestPageCheck* m_requestPage = nullptr;
     std::unique_ptr<RunWorld> m_runWorld;
     std::unique_ptr<RequestRun> m_run;
     bool m_activated = false;

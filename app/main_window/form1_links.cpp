@@ -6,10 +6,17 @@
 #include "app/main_window/twips.h"
 #include "banner/tavoline_ids.h"
 #include "platform/components/component_loader.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
 #include "platform/url_opener.h"
 #include "platform/web/web_pane.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <functional>
@@ -30,6 +37,27 @@ private:
     std::function<void()> m_onClick;
 };
 
+// How to register the banner library, named as it lies beside this program: installed, or in its build tree.
+QString bannerRegistrationHint()
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programs.filePath(QStringLiteral(SORIVAN_BIN_TO_BANNER_LIBRARY)));
+    if (QFileInfo(installed).isFile()) {
+        // By name when the installation's regcomponent is the one on the PATH.
+        const QString beside = programs.filePath(QStringLiteral("regcomponent"));
+        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("regcomponent"));
+        const QString command = QFileInfo(onPath).canonicalFilePath() == QFileInfo(beside).canonicalFilePath()
+                                    ? QStringLiteral("regcomponent") : beside;
+        return QStringLiteral("register it for every user with (as root): %1 --system %2\n"
+                              "  or for you alone with: %1 %2").arg(command, installed);
+    }
+    const QString built = QDir::cleanPath(programs.filePath(QStringLiteral("../banner/libtavoline.so")));
+    const QString builtCommand = QDir::cleanPath(programs.filePath(QStringLiteral("../tools/regcomponent/regcomponent")));
+    if (QFileInfo(built).isFile() && QFileInfo(builtCommand).isFile())
+        return QStringLiteral("register it with: %1 %2").arg(builtCommand, built);
+    return QStringLiteral("register the banner library with: regcomponent <path to libtavoline.so>");
+}
+
 bool offersBannerMembers(const QWidget& control)
 {
     const QMetaObject* meta = control.metaObject();
@@ -38,10 +66,17 @@ bool offersBannerMembers(const QWidget& control)
         && meta->indexOfSignal(tavoline::kClickSignature) >= 0;
 }
 
-// Opens an address in the system's own browser; a failure opens nothing and is not reported.
-void openLink(const QString& address)
+// Opens an address in the system's own browser. When no browser can be started, a box shows the
+// address so that the user can copy it; the window may be gone by the time the system gives up.
+void openLink(Form1* window, const QString& address)
 {
-    platform::openInSystemBrowser(QUrl(address));
+    platform::openInSystemBrowser(QUrl(address), [window = QPointer<Form1>(window), address] {
+        platform::showMessageBox({window, Form1::kTitle,
+                                  QStringLiteral("웹 브라우저를 열지 못했어요.\n"
+                                                 "아래 주소를 복사해서 브라우저에서 열어 주세요.\n\n")
+                                      + address,
+                                  platform::MessageIcon::Exclamation});
+    });
 }
 
 } // namespace
@@ -55,9 +90,8 @@ void Form1::createBanner()
         created = {nullptr, QStringLiteral("the control registered as %1 lacks GifFilePath or Click").arg(QLatin1String(tavoline::kProgId))};
     }
     if (!created.control) {
-        qWarning("sorivan: the banner cannot be shown, the advertising page takes its place: %s\n"
-                 "  (after building, register it with: regcomponent <path to libtavoline.so>)",
-                 qPrintable(created.error));
+        qCWarning(sorivanLog, "the banner cannot be shown, the advertising page takes its place: %s\n  %s",
+                  qPrintable(created.error), qPrintable(bannerRegistrationHint()));
         return;
     }
     ee1 = created.control;
@@ -104,12 +138,12 @@ void Form1::advertisingStartUpRest()
 
 void Form1::FFC_Click()
 {
-    openLink(links::clubHomeLink(m_settings));
+    openLink(this, links::clubHomeLink(m_settings));
 }
 
 void Form1::Blog_Click()
 {
-    openLink(links::blogLink(m_settings));
+    openLink(this, links::blogLink(m_settings));
 }
 
 void Form1::ee1_Click()
@@ -117,7 +151,7 @@ void Form1::ee1_Click()
     // The banner raises Click by itself once when its page loads while it has never been shown: that
     // happens only when the draw hid it, and a hidden banner opens nothing.
     if (ee1 && !ee1->isHidden())
-        openLink(links::bannerLandingLink(m_settings));
+        openLink(this, links::bannerLandingLink(m_settings));
 }
 
 void Form1::ad1_NavigateComplete2()

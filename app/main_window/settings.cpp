@@ -24,7 +24,7 @@ Settings Settings::forLocalClub(quint16 port)
     s.clubHost = base;
     s.mainHost = base;
     s.clubId = QStringLiteral("51176372");
-    s.blogUrl = QStringLiteral("http://%1/blog").arg(base);
+    s.blogUrl = QStringLiteral("http://%1/blog/").arg(base);
     s.adPageUrl = QStringLiteral("http://%1/ad/page.html").arg(base);
     s.adLandingUrl = QStringLiteral("http://%1/ad/landing.asp?ad=SORIVAN01").arg(base);
     s.bannerImageUrl = QStringLiteral("http://%1/ad/banner.gif").arg(base);

@@ -3,68 +3,114 @@
 // member list from the selected member to the last, submitting each request page that does not show
 // the already-linked phrase. It acts on the window through RunWorld, so it runs with or without one.
 //
-// A check that cannot decide is tried again rather than taken as a sent request: when the page cannot
-// be fetched, or the request pane has not loaded the member's form. After kMaxAttempts such checks of
-// one member the run gives up on it: an unreachable site stops the run on that member (so it can be
-// resumed there), a page that keeps showing no form is passed over as if sent.
+// A check never holds the thread: it asks the world to look at the selected member's request page
+// and decides when the answer comes. Ticks that come meanwhile do nothing, and an answer about a
+// member who is no longer selected is dropped, so a page is submitted only for the member it was
+// checked for, and only once.
+#include "app/request_run/page_check.h"
+#include "app/request_run/run_summary.h"
+
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace app {
 
-// What the request pane shows now, as far as the run is concerned.
-enum class RequestPageState {
-    Loading, // a page is still loading (or its form has not been looked at yet)
-    Ready,   // the page has loaded and holds the request form
-    NoForm,  // the page has loaded without a request form
+// A modal box the run shows: its end message, or why it stopped on its own.
+struct RunMessage {
+    QString text;
+    QString details; // shown behind the box's details button
+    bool warning = false;
 };
 
-// What the run reads and changes. Any call may throw; the run then goes on with its next step.
+// What the run reads and changes. Only setting the list index and reading an entry outside the list
+// throw, as the list box does.
 class RunWorld {
 public:
+    using CheckDone = std::function<void(const PageCheck&)>;
+    using SubmitDone = std::function<void(bool sent)>;
+
     virtual ~RunWorld() = default;
-    virtual QString caption() const = 0;            // of the start/stop button
+    virtual QString caption() const = 0; // of the start/stop button
     virtual void setCaption(const QString& caption) = 0;
-    virtual bool checkTimerEnabled() const = 0;     // Timer2
+    virtual bool checkTimerEnabled() const = 0; // Timer2
     virtual void setCheckTimerEnabled(bool on) = 0;
-    virtual bool advanceTimerEnabled() const = 0;   // Timer3
+    virtual bool advanceTimerEnabled() const = 0; // Timer3
     virtual void setAdvanceTimerEnabled(bool on) = 0;
     virtual int listIndex() const = 0;
     virtual int listCount() const = 0;
+    virtual QString listEntry(int index) const = 0; // throws outside the list
     virtual void setListIndex(int index) = 0;       // selecting opens that member's page; throws outside the list
-    virtual std::optional<QString> fetchRequestPage() = 0; // the text of the request pane's page; nothing on failure
-    virtual RequestPageState requestPageState() const = 0;
-    virtual void reloadRequestPage() = 0;           // opens the current member's page again
-    virtual void submitRequestForm() = 0;
-    virtual void showEndMessage() = 0;              // modal
+    virtual bool listBeingFetched() const = 0;
+
+    // Looks at the member's request page: the request pane is made to show it, its text is fetched,
+    // and `done` runs once both are in (or with Failed when the pane has not loaded it in time).
+    // `done` never runs after cancelCheck().
+    virtual void checkRequestPage(const QString& member, CheckDone done) = 0;
+    virtual void cancelCheck() = 0;
+    // Sends the request form of the page last checked for this member, if the pane still shows it
+    // without the already-linked phrase; `done(true)` once it has gone.
+    virtual void submitRequestForm(const QString& member, SubmitDone done) = 0;
+
+    // Writes the member's outcome to the run record; returns where the page was saved ("" if not).
+    virtual QString record(const QString& member, MemberOutcome outcome, const PageCheck& check) = 0;
+    virtual void showMessage(const RunMessage& message) = 0; // modal
 };
 
 enum class RunState { Idle, Checking, Advancing };
 
 class RequestRun {
 public:
-    static constexpr int kMaxAttempts = 3;
+    // Checks in a row that could not reach the club before the run stops.
+    static constexpr int kUnreachableChecks = 3;
+    // Members in a row whose page had no form before the run stops: the site has changed.
+    static constexpr int kNoFormInARow = 3;
 
     explicit RequestRun(RunWorld& world);
 
     // The state the caption and timers describe.
     RunState state() const;
+    // A check or a submission is under way.
+    bool busy() const { return m_checking || m_submitting; }
 
-    void buttonClick();  // start or stop
-    void checkTick();    // Timer2
-    void advanceTick();  // Timer3
+    void buttonClick(); // start or stop
+    void checkTick();   // Timer2
+    void advanceTick(); // Timer3
+    void selectionChanged(); // the list's Click: another member (or the same one again) was chosen
+    void listFetchStarted(); // the fetch-list command: the run waits for the new list
 
 private:
-    void submit();
-    void skipOrEnd(int index, int count);
-    void retry(bool siteUnreachable, int index);
+    struct Member {
+        int index = -1;
+        QString id;
+        bool operator==(const Member&) const = default;
+    };
+
+    std::optional<Member> selected() const;
+    void startCheck(const Member& member);
+    void onChecked(quint64 token, const Member& member, const PageCheck& check);
+    void submit(const Member& member, const PageCheck& check);
+    void onSubmitted(quint64 token, const Member& member, bool sent);
+    QString note(const Member& member, MemberOutcome outcome, const PageCheck& check);
+    void toAdvance();
+    void skipOrEnd(int index);
     void end(bool fromCheck);
     void stop();
+    void stopWith(RunMessage message);
+    void dropCheck();
+    std::weak_ptr<int> life() const { return m_life; }
 
     RunWorld& m_world;
-    int m_attemptMember = -1; // the member the failed checks were about
-    int m_attempts = 0;       // failed checks of that member in a row
+    RunSummary m_summary;
+    quint64 m_token = 0;          // an answer counts only while the token it was asked with is current
+    bool m_checking = false;      // a check's answer is awaited
+    bool m_submitting = false;    // a submission's answer is awaited; a stop does not forget it
+    std::optional<Member> m_sent; // submitted, and not yet moved on from
+    int m_unreachable = 0;
+    int m_noForm = 0;
+    std::shared_ptr<int> m_life = std::make_shared<int>(0); // answers after the run's end are dropped
 };
 
 } // namespace app

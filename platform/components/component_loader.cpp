@@ -79,7 +79,7 @@ ControlCreation createControl(const QString& classId, const QString& interfaceId
     ControlCreation result;
     const auto path = registry.libraryOf(classId);
     if (!path) {
-        result.error = QStringLiteral("the class %1 is not registered in %2").arg(classId, registry.filePath());
+        result.error = QStringLiteral("the class %1 is not registered in %2").arg(classId, registry.filePaths().join(QStringLiteral(", ")));
         return result;
     }
     // A relative path would be looked up from wherever the host happens to run.

@@ -41,8 +41,14 @@ std::vector<QByteArray> CookieJar::netscapeLines() const
     std::vector<QByteArray> lines;
     lines.reserve(m_cookies.size());
     for (const QNetworkCookie& c : m_cookies) {
-        // A field holding a separator of the format would corrupt the line: such a cookie is not sent.
-        const auto clean = [](const QByteArray& field) { return !field.contains('\t') && !field.contains('\n') && !field.contains('\r'); };
+        // A control character would corrupt the line, and a ';' would make the Cookie header carry
+        // a second cookie of the page's choosing: such a cookie is not sent.
+        const auto clean = [](const QByteArray& field) {
+            return std::none_of(field.begin(), field.end(), [](char c) {
+                const auto u = static_cast<unsigned char>(c);
+                return u < 0x20 || u == 0x7F || c == ';';
+            });
+        };
         if (!clean(c.name()) || !clean(c.value()) || !clean(c.domain().toUtf8()) || !clean(c.path().toUtf8()))
             continue;
         // A leading dot means the cookie is sent to subdomains too; without one it is host-only.

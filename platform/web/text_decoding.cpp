@@ -1,99 +1,203 @@
 #include "platform/web/text_decoding.h"
 
-#include <QRegularExpression>
+#include "platform/web/content_type.h"
+#include "platform/web/encoding_labels.h"
+#include "platform/web/meta_prescan.h"
+
+#include <QHash>
+#include <QStringDecoder>
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 namespace platform::web {
 namespace {
 
-// The name iconv knows for a charset label; the Korean labels all mean CP949 on the web.
-QByteArray iconvName(const QString& label)
+constexpr char16_t kReplacement = 0xFFFD;
+
+// EUC-KR as browsers decode it (the Korean Windows code page): a lead byte 0x81-0xFE and a trail
+// byte 0x41-0xFE name one character; a pair that names none is one U+FFFD, and an ASCII trail byte
+// after it is read again on its own.
+class EucKrTable {
+public:
+    static const EucKrTable& instance()
+    {
+        static const EucKrTable table;
+        return table;
+    }
+
+    char16_t at(unsigned char lead, unsigned char trail) const
+    {
+        return m_codes[static_cast<std::size_t>((lead - 0x81) * 190 + (trail - 0x41))];
+    }
+
+private:
+    EucKrTable()
+    {
+        m_codes.fill(0);
+        iconv_t cd = iconv_open("UTF-16LE", "CP949");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x41; trail <= 0xFE; ++trail) {
+                char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                char out[8] = {};
+                char* inPtr = in;
+                char* outPtr = out;
+                std::size_t inLeft = 2;
+                std::size_t outLeft = sizeof out;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) && outPtr - out == 2)
+                    m_codes[static_cast<std::size_t>((lead - 0x81) * 190 + (trail - 0x41))] =
+                        static_cast<char16_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
+            }
+        }
+        iconv_close(cd);
+    }
+
+    std::array<char16_t, 126 * 190> m_codes;
+};
+
+QString decodeEucKr(QByteArrayView bytes)
 {
-    const QString l = label.trimmed().toLower();
-    if (l == u"euc-kr" || l == u"euckr" || l == u"ks_c_5601-1987" || l == u"ksc5601" || l == u"cp949"
-        || l == u"windows-949" || l == u"x-windows-949" || l == u"uhc" || l == u"korean" || l == u"csksc56011987"
-        || l == u"iso-ir-149" || l == u"ks_c_5601-1989" || l == u"ksc_5601")
-        return "CP949";
-    if (l == u"utf8")
-        return "UTF-8";
-    return l.toLatin1().toUpper();
+    const EucKrTable& table = EucKrTable::instance();
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            text += QChar(b);
+            continue;
+        }
+        if (b < 0x81 || b > 0xFE || i + 1 >= bytes.size()) {
+            text += QChar(kReplacement);
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        const char16_t code = trail >= 0x41 && trail <= 0xFE ? table.at(b, trail) : 0;
+        if (code) {
+            text += QChar(code);
+            ++i;
+            continue;
+        }
+        text += QChar(kReplacement);
+        if (trail >= 0x80)
+            ++i; // a non-ASCII trail byte belongs to the bad pair
+    }
+    return text;
 }
 
-// Strict conversion to UTF-8; nothing when a byte sequence is invalid or the charset is unknown.
-std::optional<QString> convert(const QByteArray& body, const QByteArray& charset)
+// A byte outside 0x00-0x7F stands for a private-use character, one per byte.
+QString decodeUserDefined(QByteArrayView bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", charset.constData());
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += QChar(b < 0x80 ? char16_t(b) : char16_t(0xF780 + b - 0x80));
+    }
+    return text;
+}
+
+// Any other encoding, through the C library; a byte it cannot read becomes U+FFFD.
+QString decodeWithIconv(QByteArrayView bytes, const char* name)
+{
+    iconv_t cd = iconv_open("UTF-16LE", name);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::vector<char> out(static_cast<std::size_t>(body.size()) * 3 + 16);
-    char* in = const_cast<char*>(body.constData());
-    std::size_t inLeft = static_cast<std::size_t>(body.size());
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    bool ok = true;
+        return QString::fromLatin1(bytes); // the C library lacks the encoding: read bytes one for one
+    std::unique_ptr<void, int (*)(iconv_t)> closer(cd, &iconv_close);
+    QString text;
+    std::vector<char> out(4096);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = static_cast<std::size_t>(bytes.size());
     while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG) {
-                const std::size_t used = static_cast<std::size_t>(outPtr - out.data());
-                out.resize(out.size() * 2);
-                outPtr = out.data() + used;
-                outLeft = out.size() - used;
-                continue;
-            }
-            ok = false; // EILSEQ or a sequence cut at the end (EINVAL)
-            break;
+        char* outPtr = out.data();
+        std::size_t outLeft = out.size();
+        const std::size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        text += QStringView(reinterpret_cast<const char16_t*>(out.data()), (outPtr - out.data()) / 2);
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            text += QChar(kReplacement);
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
-    if (!ok)
-        return std::nullopt;
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(outPtr - out.data()));
+    return text;
 }
 
-bool knownCharset(const QString& label)
+const char* iconvName(const QString& encoding)
 {
-    iconv_t cd = iconv_open("UTF-8", iconvName(label).constData());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
-    iconv_close(cd);
-    return true;
+    static const QHash<QString, QByteArray> names = {
+        {QStringLiteral("IBM866"), "IBM866"},          {QStringLiteral("ISO-8859-2"), "ISO-8859-2"},
+        {QStringLiteral("ISO-8859-3"), "ISO-8859-3"},  {QStringLiteral("ISO-8859-4"), "ISO-8859-4"},
+        {QStringLiteral("ISO-8859-5"), "ISO-8859-5"},  {QStringLiteral("ISO-8859-6"), "ISO-8859-6"},
+        {QStringLiteral("ISO-8859-7"), "ISO-8859-7"},  {QStringLiteral("ISO-8859-8"), "ISO-8859-8"},
+        {QStringLiteral("ISO-8859-8-I"), "ISO-8859-8"}, {QStringLiteral("ISO-8859-10"), "ISO-8859-10"},
+        {QStringLiteral("ISO-8859-13"), "ISO-8859-13"}, {QStringLiteral("ISO-8859-14"), "ISO-8859-14"},
+        {QStringLiteral("ISO-8859-15"), "ISO-8859-15"}, {QStringLiteral("ISO-8859-16"), "ISO-8859-16"},
+        {QStringLiteral("KOI8-R"), "KOI8-R"},          {QStringLiteral("KOI8-U"), "KOI8-U"},
+        {QStringLiteral("macintosh"), "MACINTOSH"},    {QStringLiteral("windows-874"), "CP874"},
+        {QStringLiteral("windows-1250"), "CP1250"},    {QStringLiteral("windows-1251"), "CP1251"},
+        {QStringLiteral("windows-1252"), "CP1252"},    {QStringLiteral("windows-1253"), "CP1253"},
+        {QStringLiteral("windows-1254"), "CP1254"},    {QStringLiteral("windows-1255"), "CP1255"},
+        {QStringLiteral("windows-1256"), "CP1256"},    {QStringLiteral("windows-1257"), "CP1257"},
+        {QStringLiteral("windows-1258"), "CP1258"},    {QStringLiteral("x-mac-cyrillic"), "MAC-CYRILLIC"},
+        {QStringLiteral("GBK"), "GB18030"},            {QStringLiteral("gb18030"), "GB18030"},
+        {QStringLiteral("Big5"), "BIG5-HKSCS"},        {QStringLiteral("EUC-JP"), "EUC-JP"},
+        {QStringLiteral("ISO-2022-JP"), "ISO-2022-JP"}, {QStringLiteral("Shift_JIS"), "CP932"},
+    };
+    const auto found = names.constFind(encoding);
+    return found == names.constEnd() ? "CP1252" : found->constData();
+}
+
+// The encoding a byte order mark names, and the mark's length; "" when there is none.
+std::pair<QString, qsizetype> byteOrderMark(QByteArrayView body)
+{
+    if (body.startsWith("\xEF\xBB\xBF"))
+        return {QStringLiteral("UTF-8"), 3};
+    if (body.startsWith("\xFE\xFF"))
+        return {QStringLiteral("UTF-16BE"), 2};
+    if (body.startsWith("\xFF\xFE"))
+        return {QStringLiteral("UTF-16LE"), 2};
+    return {};
 }
 
 } // namespace
 
-QString charsetFromContentType(const QByteArray& contentType)
+QString decodeAs(QByteArrayView bytes, const QString& encoding)
 {
-    static const QRegularExpression re(QStringLiteral(R"(charset\s*=\s*["']?([A-Za-z0-9._:\-]+))"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(QString::fromLatin1(contentType));
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
-
-QString charsetFromMeta(const QByteArray& body)
-{
-    // Browsers look for the declaration in the first 1024 bytes.
-    const QString head = QString::fromLatin1(body.left(1024));
-    static const QRegularExpression re(QStringLiteral(R"(<meta[^>]*charset\s*=\s*["']?([A-Za-z0-9._:\-]+))"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(head);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
-
-std::optional<QString> decodeBody(const QByteArray& body, const QString& headerCharset)
-{
-    if (body.startsWith("\xEF\xBB\xBF"))
-        return convert(body.mid(3), "UTF-8");
-    for (const QString& label : {headerCharset, charsetFromMeta(body)}) {
-        if (!label.isEmpty() && knownCharset(label))
-            return convert(body, iconvName(label));
+    if (encoding == u"UTF-8")
+        return QString::fromUtf8(bytes);
+    if (encoding == u"EUC-KR")
+        return decodeEucKr(bytes);
+    if (encoding == u"UTF-16LE" || encoding == u"UTF-16BE") {
+        QStringDecoder decoder(encoding == u"UTF-16LE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return decoder.decode(bytes);
     }
-    if (auto utf8 = convert(body, "UTF-8"))
-        return utf8;
-    return convert(body, "CP949");
+    if (encoding == u"replacement")
+        return bytes.isEmpty() ? QString() : QString(QChar(kReplacement));
+    if (encoding == u"x-user-defined")
+        return decodeUserDefined(bytes);
+    return decodeWithIconv(bytes, iconvName(encoding));
+}
+
+DecodedPage decodeBody(const QByteArray& body, QByteArrayView contentType)
+{
+    if (const auto [encoding, length] = byteOrderMark(body); !encoding.isEmpty())
+        return {decodeAs(QByteArrayView(body).sliced(length), encoding), encoding};
+    for (const QString& declared : {encodingForLabel(charsetParameter(contentType)), prescanMetaEncoding(body)}) {
+        if (!declared.isEmpty())
+            return {decodeAs(body, declared), declared};
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (!utf8.hasError())
+        return {std::move(text), QStringLiteral("UTF-8")};
+    return {decodeEucKr(body), QStringLiteral("EUC-KR")};
 }
 
 } // namespace platform::web

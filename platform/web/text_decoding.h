@@ -1,20 +1,23 @@
 #pragma once
-// Turning a fetched page body into text: its charset comes from the Content-Type header, then from a
-// <meta> of the page, else UTF-8 when the bytes are valid UTF-8, else CP949 (the Korean Windows code page).
+// Turning a fetched page body into the text a browser pane shows for it. The encoding is chosen as
+// browsers choose it: a byte order mark, then the Content-Type header's charset, then a <meta>
+// declaration, and for a page that declares none, UTF-8 when the bytes are valid UTF-8, else EUC-KR
+// (the Korean sites' encoding). Bytes that are not valid in the encoding become U+FFFD, as a browser
+// shows them, so one stray byte never loses a page.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-
-#include <optional>
 
 namespace platform::web {
 
-// The charset named by a Content-Type value ("text/html; charset=euc-kr"), lower-cased; "" if none.
-QString charsetFromContentType(const QByteArray& contentType);
-// The charset a page declares in a <meta> near its start; "" if none.
-QString charsetFromMeta(const QByteArray& body);
+struct DecodedPage {
+    QString text;
+    QString encoding; // the canonical name of the encoding used ("UTF-8", "EUC-KR", ...)
+};
 
-// The body as text in the chosen charset, or nothing when the bytes are not valid in it.
-// Labels of the Korean code pages (euc-kr, ks_c_5601-1987, ...) decode as CP949, as browsers do.
-std::optional<QString> decodeBody(const QByteArray& body, const QString& headerCharset);
+DecodedPage decodeBody(const QByteArray& body, QByteArrayView contentType);
+
+// The bytes as text in an encoding named by its canonical name (see encoding_labels.h).
+QString decodeAs(QByteArrayView bytes, const QString& encoding);
 
 } // namespace platform::web

@@ -1,5 +1,6 @@
 #include "platform/web/web_engine_setup.h"
 
+#include "platform/messages.h"
 #include "platform/web/about_scheme.h"
 
 #include <QByteArray>
@@ -23,6 +24,9 @@ void prepareWebEngine()
                            "--no-first-run --disable-quic";
         if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
             flags += " --disable-gpu";
+        // The engine's own log (GPU and sandbox notes) only when asked for: fatal errors still show.
+        if (!engineLogWanted())
+            flags += " --log-level=3";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
 }

@@ -18,6 +18,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <functional>
@@ -117,6 +118,8 @@ WebPane::WebPane(QWidget* parent)
     , m_view(new QWebEngineView(this))
     , m_page(new PanePage(sharedProfile(), this))
 {
+    // A failed load leaves the pane blank instead of showing the engine's own error page.
+    m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_view->setPage(m_page);
     m_view->setGeometry(rect());
     m_page->mark = newMark();
@@ -128,6 +131,9 @@ WebPane::WebPane(QWidget* parent)
 
 WebPane::~WebPane()
 {
+    // The engine answers pending scripts while the page is deleted; their callbacks belong to a
+    // pane, and often a window, that is already going, so they are dropped.
+    *m_alive = false;
     // The page must go before the view that shows it.
     m_view->setPage(nullptr);
     delete m_page;
@@ -294,8 +300,8 @@ void WebPane::evaluate(const QString& functionSource, const QStringList& argumen
 {
     const QString script = QStringLiteral("(function () { try { return ") + scriptCall(functionSource, arguments)
         + QStringLiteral("; } catch (e) { return undefined; } })();");
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [callback = std::move(callback)](const QVariant& v) {
-        if (!callback)
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [alive = m_alive, callback = std::move(callback)](const QVariant& v) {
+        if (!*alive || !callback)
             return;
         if (!v.isValid()) {
             callback(QString());

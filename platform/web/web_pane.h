@@ -49,8 +49,9 @@ public:
     // Sets body.style.border to the number given.
     void setBodyStyleBorder(int value);
 
-    // Runs a script and hands its result (as JSON text, "" when it failed) to the callback, for tests
-    // and diagnostics. Values must reach the script through arguments, never spliced into its text.
+    // Runs a script and hands its result (as JSON text, "" when it failed) to the callback. Values must
+    // reach the script through arguments, never spliced into its text. The callback never runs once
+    // the pane is being destroyed; a caller that may go before the pane guards its own callback.
     void evaluate(const QString& functionSource, const QStringList& arguments,
                   std::function<void(const QString& json)> callback);
 
@@ -87,6 +88,7 @@ private:
     bool m_loading = false;
     // The navigation under way has put its document in place.
     bool m_documentPlaced = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };
 

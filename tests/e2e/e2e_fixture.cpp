@@ -2,16 +2,32 @@
 #include "tests/e2e/e2e_fixture.h"
 
 #include "app/main_window/list_box.h"
+#include "app/request_run/run_record.h"
 #include "controls/glossbutton/gloss_button.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace e2e {
 
+app::TimerIntervals quickIntervals()
+{
+    app::TimerIntervals t;
+    t.harvest = std::chrono::milliseconds(300);
+    t.check = std::chrono::milliseconds(600);
+    t.advance = std::chrono::milliseconds(400);
+    return t;
+}
+
 MainWindowFixture::MainWindowFixture(app::TimerIntervals intervals)
 {
+    // Each test reads the record its own run writes.
+    QDir(app::RunRecord::defaultFolder()).removeRecursively();
     club.start(0);
     m_previousSink = platform::setMessageBoxSink([this](const platform::MessageBoxRequest& r) {
         boxes.push_back({r, QDateTime::currentMSecsSinceEpoch()});
@@ -63,6 +79,27 @@ bool MainWindowFixture::startRunAndWaitForSubmissions(std::size_t count, int tim
 {
     click(form->GlossButton1);
     return testing_support::waitUntil([&] { return club.submissions().size() == count; }, timeoutMs);
+}
+
+bool MainWindowFixture::runUntilABox(int timeoutMs)
+{
+    const std::size_t before = boxes.size();
+    click(form->GlossButton1);
+    return testing_support::waitUntil([&] { return boxes.size() > before; }, timeoutMs);
+}
+
+QList<QPair<QString, QString>> MainWindowFixture::recordedOutcomes() const
+{
+    QFile file(app::RunRecord::defaultFolder() + QStringLiteral("/requests.jsonl"));
+    QList<QPair<QString, QString>> outcomes;
+    if (!file.open(QIODevice::ReadOnly))
+        return outcomes;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (!o.isEmpty())
+            outcomes.append({o.value(QStringLiteral("member")).toString(), o.value(QStringLiteral("outcome")).toString()});
+    }
+    return outcomes;
 }
 
 QStringList MainWindowFixture::submittedIds() const

@@ -18,6 +18,9 @@ struct ShownBox {
     qint64 atMs = 0; // since the Unix epoch, as the club records
 };
 
+// Timer intervals shortened in proportion, for runs over many members or slow pages.
+app::TimerIntervals quickIntervals();
+
 class MainWindowFixture {
 public:
     explicit MainWindowFixture(app::TimerIntervals intervals = {});
@@ -37,9 +40,13 @@ public:
     void click(QWidget* button);
     // Presses the start button and waits for that many submissions; false on time-out.
     bool startRunAndWaitForSubmissions(std::size_t count, int timeoutMs = 15000);
+    // Presses the start/stop button and waits for a box (the end message or a stop); false on time-out.
+    bool runUntilABox(int timeoutMs = 60000);
     // The submissions' member IDs, in order.
     QStringList submittedIds() const;
     QStringList listEntries() const;
+    // The run record's lines as (member, outcome) pairs, in order.
+    QList<QPair<QString, QString>> recordedOutcomes() const;
 
 private:
     platform::MessageBoxSink m_previousSink;

@@ -103,40 +103,54 @@ TEST(RequestRunEndToEnd, UsersChoicesDuringARunTakeEffect)
     EXPECT_EQ(QString::fromStdString(submissions[1].relationTo), QStringLiteral("새 이름"));
 }
 
-TEST(RequestRunEndToEnd, FetchingDuringARunLeavesTheRunGoing)
+TEST(RequestRunEndToEnd, ListFetchedDuringARunNeverSendsALinkedMembersNameChangeForm)
 {
-    MainWindowFixture f;
+    // The first member is linked: its page carries the form that changes the names of an existing
+    // 일촌, which must never be sent. The list is fetched again while the run checks that member.
+    app::TimerIntervals t = e2e::quickIntervals();
+    t.harvest = std::chrono::milliseconds(2000); // several check ticks come while the list is fetched
+    MainWindowFixture f(t);
     f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
+    f.club.addLink(kMe.toStdString(), "11111111");
+    f.signIn(kMe);
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     f.click(f.form->GlossButton1);
-    ASSERT_TRUE(testing_support::waitUntil([&] { return f.form->Timer3->isActive() || f.club.submissions().size() == 1; }, 15000));
-
     f.click(f.form->Command1);
-    EXPECT_FALSE(f.form->GlossButton1->Enabled());
     EXPECT_EQ(f.form->GlossButton1->Caption(), app::kStopCaption);
-    EXPECT_TRUE(f.form->Timer2->isActive() || f.form->Timer3->isActive());
-    // The run goes on over what the list holds and ends.
+    EXPECT_FALSE(f.form->GlossButton1->Enabled());
+
+    // The run goes on from the new list's first member once it is in, and ends.
     ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 60000));
+    EXPECT_EQ(f.submittedIds(), QStringList({"22222222", "33333333"}));
+    EXPECT_EQ(f.boxes[0].request.text, QStringLiteral("모두 신청했어요!"));
     EXPECT_TRUE(f.form->GlossButton1->Enabled());
 }
 
-TEST(RequestRunEndToEnd, ClubGoneInTheMiddleStopsTheRunOnTheMemberItCouldNotReach)
+TEST(RequestRunEndToEnd, RunGoesOnWhileTheWindowIsMinimised)
 {
-    MainWindowFixture f;
+    MainWindowFixture f(e2e::quickIntervals());
     f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
-    ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
-    const auto submitted = f.club.submissions();
-    f.club.stop();
+    f.form->showMinimized();
+    ASSERT_TRUE(f.runUntilABox());
+    EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "22222222", "33333333"}));
+}
 
-    ASSERT_TRUE(testing_support::waitUntil([&] { return f.form->GlossButton1->Caption() == app::kStartCaption; }, 30000));
-    EXPECT_EQ(submitted.size(), 1u);
-    EXPECT_EQ(f.form->List1->ListIndex(), 1); // where the run can be taken up again
-    EXPECT_TRUE(f.boxes.empty());             // not every request was sent
-    EXPECT_FALSE(f.form->Timer2->isActive());
-    EXPECT_FALSE(f.form->Timer3->isActive());
+TEST(RequestRunEndToEnd, LongNamesReachTheClubWhole)
+{
+    MainWindowFixture f(e2e::quickIntervals());
+    f.club.setBoardMembers(ids({"11111111"}));
+    f.openWindow();
+    // Far more than the 8 KiB a form body may hold by the HTTP library's default.
+    f.form->Text1->setText(QString(2000, QChar(u'파')));
+    f.form->Text2->setText(QString(2000, QChar(u'롬')));
+    ASSERT_TRUE(f.fetchList());
+    ASSERT_TRUE(f.runUntilABox());
+    ASSERT_EQ(f.club.submissions().size(), 1u);
+    EXPECT_EQ(QString::fromStdString(f.club.submissions()[0].relationTo), f.form->Text1->text());
+    EXPECT_EQ(QString::fromStdString(f.club.submissions()[0].relationFrom), f.form->Text2->text());
 }
 
 TEST(RequestRunEndToEnd, MemberIdsThatLookLikeQuerySyntaxReachTheClubUnchanged)

@@ -44,12 +44,13 @@ private:
     platform::EventLogSink m_previous;
 };
 
+// Records the addresses handed to the system; with accepts false it acts as a system without a browser.
 class UrlOpenerRecorder {
 public:
-    UrlOpenerRecorder()
-        : m_previous(platform::setUrlOpenerSink([this](const QUrl& url) {
+    explicit UrlOpenerRecorder(bool accepts = true)
+        : m_previous(platform::setUrlOpenerSink([this, accepts](const QUrl& url) {
             opened.push_back(url);
-            return true;
+            return accepts;
         }))
     {
     }

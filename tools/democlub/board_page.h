@@ -9,8 +9,12 @@ namespace democlub {
 
 inline constexpr std::string_view kPostListMarker = "<!-- 게시글-->";
 inline constexpr std::string_view kPopupLink = "javascript:PZPopup(";
-// What the very end of the default board leaves after its last pop-up link: fewer than 8 characters.
+// What the very end of a board cut short leaves after its last pop-up link: fewer than 8 characters.
 inline constexpr std::string_view kShortTrailingId = "0)-->";
+
+// How the page ends: cleanly, as a real club's board, or with one more pop-up link cut short at the
+// very end of the text (harvest tests).
+enum class BoardEnd { Clean, TruncatedLink };
 
 struct BoardPosts {
     std::vector<std::string> authorIds; // in list order (newest first); repeats allowed
@@ -18,7 +22,7 @@ struct BoardPosts {
 };
 
 // A board of memberCount distinct members with 8-digit IDs, some of whom posted several times.
-BoardPosts defaultBoardPosts(int memberCount);
+BoardPosts defaultBoardPosts(int memberCount, BoardEnd end = BoardEnd::Clean);
 
 // The page as UTF-8 text. Author IDs are written as given, unescaped, right after the pop-up link's
 // opening parenthesis, since readers of the page take them from the raw text.

@@ -38,6 +38,7 @@ std::vector<std::string> splitCommas(std::string_view text)
 std::string usageText(int defaultPort)
 {
     return "usage: democlub [--port N] [--members N] [--club-id ID] [--linked ID,ID...] [--auto-sign-in MEMBERID]\n"
+           "                [--page-delay-ms N] [--failing-members ID,ID...]\n"
            "  --port N                port on 127.0.0.1 (0 picks a free one; default "
         + std::to_string(defaultPort)
         + ")\n"
@@ -47,7 +48,9 @@ std::string usageText(int defaultPort)
           "  --club-id ID            the club's identifier (default " + std::string(kDefaultClubId)
         + ")\n"
           "  --linked ID,ID...       members already linked to the auto-signed-in member\n"
-          "  --auto-sign-in MEMBERID a visitor of the board without a session is signed in as MEMBERID\n";
+          "  --auto-sign-in MEMBERID a visitor of the board without a session is signed in as MEMBERID\n"
+          "  --page-delay-ms N       a slow club: every request page and submission waits N ms (0 to 600000)\n"
+          "  --failing-members ID,ID...  these members' request pages answer 500\n";
 }
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaultPort)
@@ -70,7 +73,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaul
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--port" && name != "--members" && name != "--club-id" && name != "--linked" && name != "--auto-sign-in")
+        if (name != "--port" && name != "--members" && name != "--club-id" && name != "--linked" && name != "--auto-sign-in"
+            && name != "--page-delay-ms" && name != "--failing-members")
             return fail("unknown option " + std::string(arg));
         if (!value) {
             if (i + 1 >= argc)
@@ -93,6 +97,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaul
             options.clubId = *value;
         } else if (name == "--linked") {
             options.linked = splitCommas(*value);
+        } else if (name == "--page-delay-ms") {
+            const auto ms = wholeNumber(*value, 0, 600000);
+            if (!ms)
+                return fail("--page-delay-ms needs a number from 0 to 600000");
+            options.pageDelayMs = *ms;
+        } else if (name == "--failing-members") {
+            options.failing = splitCommas(*value);
         } else {
             if (value->empty())
                 return fail("--auto-sign-in needs a member ID");

@@ -12,6 +12,8 @@ struct Options {
     std::string clubId;
     std::vector<std::string> linked; // members linked to the auto-signed-in one
     std::string autoSignIn;
+    int pageDelayMs = 0;                // delay of every request page and submission
+    std::vector<std::string> failing;   // members whose request page answers 500
     bool help = false;
 };
 

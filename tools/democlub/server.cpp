@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 // Enough workers that browsers' kept-alive connections and a few stalls do not starve the rest.
 constexpr std::size_t kWorkers = 32;
-constexpr std::size_t kMaxRequestBody = 4 * 1024 * 1024;
 
 void configure(httplib::Server& http, Club& club, StopSignal& stop)
 {

@@ -8,6 +8,8 @@
 #include "tools/democlub/site_pages.h"
 #include "tools/democlub/stop_signal.h"
 
+#include <optional>
+
 namespace democlub {
 
 namespace {
@@ -36,27 +38,70 @@ void serveRequestPage(const httplib::Request& req, httplib::Response& res, Club&
     // The query is decoded here rather than by httplib so the tid arrives exactly as it was encoded.
     const std::string tid = formValue(parseForm(queryOf(req.target)), "tid");
     const std::string member = signedInMember(req, club);
-    const bool fail = club.recordVisit(tid, member);
+    const VisitAnswer answer = club.recordVisit(tid, member);
     if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs()))) {
         sendStatus(res, 503, "Service Unavailable");
         return;
     }
-    if (fail) {
-        sendStatus(res, 500, "Internal Server Error");
+    if (answer.status != 200) {
+        sendStatus(res, answer.status, answer.status == 404 ? "Not Found" : "Error");
         return;
     }
-    sendUtf8Html(res, contactPage(tid, member, !member.empty() && club.isLinked(member, tid)));
+    std::string page = contactPage(tid, member, !member.empty() && club.isLinked(member, tid));
+    if (answer.strayByte) {
+        // One byte that is not UTF-8, in the page's text where a browser shows it as U+FFFD.
+        const std::size_t at = page.find("</title>");
+        page.insert(at == std::string::npos ? 0 : at, "\xFF");
+    }
+    sendUtf8Html(res, page);
 }
 
-void serveSubmission(const httplib::Request& req, httplib::Response& res, Club& club, StopSignal& stop)
+// Reads the form's fields from the body as it streams in; nothing when the body is over the limit.
+// Reading it here, rather than letting the HTTP library parse it, is what lets a URL-encoded form be
+// as large as the body limit allows.
+std::optional<FormFields> readFormFields(const httplib::Request& req, const httplib::ContentReader& reader)
 {
+    std::size_t total = 0;
+    const auto within = [&](std::size_t length) { return (total += length) <= kMaxRequestBody; };
     FormFields fields;
+    std::string body;
+    bool read = false;
     if (req.is_multipart_form_data()) {
-        for (const auto& [name, file] : req.files)
-            fields.emplace_back(name, file.content);
+        read = reader(
+            [&](const httplib::MultipartFormData& part) {
+                fields.emplace_back(part.name, std::string());
+                return true;
+            },
+            [&](const char* data, std::size_t length) {
+                if (!within(length))
+                    return false;
+                if (!fields.empty())
+                    fields.back().second.append(data, length);
+                return true;
+            });
     } else {
-        fields = parseForm(req.body);
+        read = reader([&](const char* data, std::size_t length) {
+            if (!within(length))
+                return false;
+            body.append(data, length);
+            return true;
+        });
+        fields = parseForm(body);
     }
+    if (!read || total > kMaxRequestBody)
+        return std::nullopt;
+    return fields;
+}
+
+void serveSubmission(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader, Club& club,
+                     StopSignal& stop)
+{
+    const std::optional<FormFields> read = readFormFields(req, reader);
+    if (!read) {
+        sendStatus(res, 413, "Payload Too Large");
+        return;
+    }
+    const FormFields& fields = *read;
     club.recordSubmission(Submission{formValue(fields, "tid"), formValue(fields, "relation_to"),
                                      formValue(fields, "relation_from"), formValue(fields, "content"),
                                      signedInMember(req, club), 0});
@@ -89,7 +134,9 @@ void addSiteRoutes(httplib::Server& http, Club& club, StopSignal& stop)
     http.Get(std::string(kRequestPagePath),
              [&](const httplib::Request& req, httplib::Response& res) { serveRequestPage(req, res, club, stop); });
     http.Post("/main2/ui/contact_ok.asp",
-              [&](const httplib::Request& req, httplib::Response& res) { serveSubmission(req, res, club, stop); });
+              [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                  serveSubmission(req, res, reader, club, stop);
+              });
 
     http.Get("/login", [&](const httplib::Request& req, httplib::Response& res) {
         const std::string member = req.get_param_value("member");

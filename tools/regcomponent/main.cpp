@@ -1,8 +1,10 @@
-// regcomponent [/u] <library>: calls the library's DllRegisterServer, or with /u its
-// DllUnregisterServer, so that hosts find its controls in the component registry.
+// regcomponent [--system] [/u] <library>: calls the library's DllRegisterServer, or with /u its
+// DllUnregisterServer, so that hosts find its controls in the component registry, as an installer does.
 // No QCoreApplication: the library is loaded into a plain process, as an installer would load it.
 #include "platform/components/component_loader.h"
+#include "platform/components/component_registry.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -10,40 +12,108 @@
 
 namespace {
 
-int usage()
+using platform::components::ComponentRegistry;
+using platform::components::RegistrationAction;
+
+constexpr char kUsage[] =
+    "usage: regcomponent [--system] [/u] <library>\n"
+    "       regcomponent --help\n";
+
+constexpr char kHelp[] =
+    "Registers a hostable control library, such as the banner library libtavoline.so, so that programs\n"
+    "find its controls: it loads the library and calls its DllRegisterServer.\n"
+    "\n"
+    "  /u, -u, --unregister  remove the registration instead (DllUnregisterServer); only entries that\n"
+    "                        point at this very file are removed, another copy's registration stays\n"
+    "  --system              use the system-wide registry of this installation, for every user:\n"
+    "                        <prefix>/share/sorivan/components.ini beside the bin folder of regcomponent\n"
+    "                        (needs write access there, usually root)\n"
+    "  --help                show this text\n"
+    "\n"
+    "Without --system the library is registered for you alone, in $XDG_DATA_HOME/sorivan/components.ini\n"
+    "(default ~/.local/share). Your own registration wins over the system-wide one; programs also read\n"
+    "sorivan/components.ini in every folder of $XDG_DATA_DIRS.\n";
+
+int usage(const char* problem = nullptr)
 {
-    std::fputs("usage: regcomponent [/u] <library>\n"
-               "  registers the hostable control library in the component registry; /u removes it\n",
-               stderr);
+    if (problem)
+        std::fprintf(stderr, "regcomponent: %s\n", problem);
+    std::fputs(kUsage, stderr);
+    std::fputs("Try 'regcomponent --help' for more.\n", stderr);
     return 2;
 }
+
+QByteArray local(const QString& text) { return text.toLocal8Bit(); }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using platform::components::RegistrationAction;
     RegistrationAction action = RegistrationAction::Register;
+    bool system = false;
     QString library;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.compare(QLatin1String("/u"), Qt::CaseInsensitive) == 0 || arg == QLatin1String("-u"))
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h") || arg == QLatin1String("/?")) {
+            std::fputs(kUsage, stdout);
+            std::fputs("\n", stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (arg.compare(QLatin1String("/u"), Qt::CaseInsensitive) == 0 || arg == QLatin1String("-u")
+            || arg == QLatin1String("--unregister"))
             action = RegistrationAction::Unregister;
+        else if (arg == QLatin1String("--system"))
+            system = true;
+        else if (arg.startsWith(QLatin1Char('-')))
+            return usage(local(QStringLiteral("unknown option %1").arg(arg)).constData());
         else if (library.isEmpty() && !arg.isEmpty())
             library = arg;
         else
-            return usage();
+            return usage("give exactly one library");
     }
     if (library.isEmpty())
-        return usage();
+        return usage("give the library to register");
 
-    const QString path = QFileInfo(library).absoluteFilePath();
-    const char* entry = action == RegistrationAction::Register ? "DllRegisterServer" : "DllUnregisterServer";
-    QString error;
-    if (!platform::components::runRegistrationExport(path, action, &error)) {
-        std::fprintf(stderr, "regcomponent: %s\n", error.toLocal8Bit().constData());
+    // The library writes where this process tells it: the system-wide file, or the user's own.
+    const QString file = system ? ComponentRegistry::installationFilePath() : ComponentRegistry::userFilePath();
+    if (file.isEmpty()) {
+        std::fputs("regcomponent: cannot tell where this installation's registry is\n", stderr);
         return 1;
     }
-    std::printf("%s in %s succeeded.\n", entry, path.toLocal8Bit().constData());
+    qputenv(platform::components::kRegistryFileVariable, QFile::encodeName(file));
+    const ComponentRegistry registry(file);
+
+    const QString path = QFileInfo(library).absoluteFilePath();
+    const bool wasRegistered = !registry.classesOf(path).isEmpty();
+    QString error;
+    if (!platform::components::runRegistrationExport(path, action, &error)) {
+        std::fprintf(stderr, "regcomponent: %s\n", local(error).constData());
+        if (system && !QFileInfo(file).isWritable())
+            std::fprintf(stderr, "regcomponent: writing %s needs write access there (run it as root)\n", local(file).constData());
+        return 1;
+    }
+    const bool isRegistered = !registry.classesOf(path).isEmpty();
+
+    if (action == RegistrationAction::Register) {
+        if (!isRegistered) {
+            std::fprintf(stderr, "regcomponent: DllRegisterServer in %s reported success but registered nothing in %s\n",
+                         local(path).constData(), local(file).constData());
+            return 1;
+        }
+        std::printf("regcomponent: registered %s in %s\n", local(path).constData(), local(file).constData());
+        return 0;
+    }
+    if (isRegistered) {
+        std::fprintf(stderr, "regcomponent: DllUnregisterServer in %s reported success but left its entries in %s\n",
+                     local(path).constData(), local(file).constData());
+        return 1;
+    }
+    if (!wasRegistered) {
+        std::printf("regcomponent: %s was not registered in %s; nothing was removed\n", local(path).constData(),
+                    local(file).constData());
+        return 0;
+    }
+    std::printf("regcomponent: removed the registration of %s from %s\n", local(path).constData(), local(file).constData());
     return 0;
 }

@@ -92,7 +92,7 @@ TEST_F(Form1Layout, DesignTimeSettings)
     EXPECT_EQ(form.Label1->text(), QStringLiteral("［ 파 롬 ］"));
     QTextDocument credit;
     credit.setHtml(form.Label2->text());
-    EXPECT_EQ(credit.toPlainText(), QStringLiteral("제작 : 토비락's\n프로그래밍 블로그\nhttp://127.0.0.1:9/blog"));
+    EXPECT_EQ(credit.toPlainText(), QStringLiteral("제작 : 토비락's\n프로그래밍 블로그\nhttp://127.0.0.1:9/blog/"));
     EXPECT_EQ(form.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(form.Text1->text(), QStringLiteral("파롬"));
     EXPECT_EQ(form.Text2->text(), QStringLiteral("파롬"));

@@ -61,8 +61,31 @@ TEST(Form1Links, EachLinkOpensItsAddressAndOnlyAVisibleBannerOpensTheLandingPage
     ASSERT_TRUE(QMetaObject::invokeMethod(form.ee1, "Click"));
     form.ee1->setVisible(false);
     ASSERT_TRUE(QMetaObject::invokeMethod(form.ee1, "Click"));
-    EXPECT_EQ(addresses(opener), (std::vector<QString>{settings.clubHomeAddress(), settings.blogUrl + QStringLiteral("/"),
+    EXPECT_EQ(addresses(opener), (std::vector<QString>{settings.clubHomeAddress(), settings.blogUrl,
                                                        settings.adLandingUrl}));
+}
+
+TEST(Form1Links, WithoutABrowserABoxShowsTheAddressToCopy)
+{
+    setBannerRegistered(true);
+    testing_support::UrlOpenerRecorder noBrowser(false);
+    testing_support::MessageBoxRecorder boxes;
+    const app::Settings settings = app::Settings::forLocalClub(closedPort());
+    Form1 form(settings);
+    ASSERT_NE(form.ee1, nullptr);
+
+    form.FFC->trigger();
+    form.Blog->trigger();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.ee1, "Click"));
+    const std::vector<QString> expected{settings.clubHomeAddress(), settings.blogUrl, settings.adLandingUrl};
+    ASSERT_EQ(addresses(noBrowser), expected);
+    ASSERT_EQ(boxes.boxes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const platform::MessageBoxRequest& box = boxes.boxes[i];
+        EXPECT_EQ(box.parent, &form);
+        EXPECT_EQ(box.title, Form1::kTitle);
+        EXPECT_EQ(box.text, QStringLiteral("웹 브라우저를 열지 못했어요.\n아래 주소를 복사해서 브라우저에서 열어 주세요.\n\n") + expected[i]);
+    }
 }
 
 TEST(Form1Links, WithoutTheBannerLibraryTheWindowStartsWithTheAdvertisingPaneAndSaysWhy)

@@ -1,4 +1,6 @@
-// The request run's state machine over a window of recorded actions, driven by hand-made ticks.
+// The request run's state machine over a window of recorded actions, driven by hand-made ticks and
+// hand-made answers to its checks. The fake window behaves as the real one does: selecting a member
+// raises the list's Click (which tells the run), only the list throws, and answers come later.
 #include "app/request_run/request_message.h"
 #include "app/request_run/request_run.h"
 
@@ -6,27 +8,31 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <stdexcept>
 
 namespace {
 
+using app::MemberOutcome;
+using app::PageCheck;
 using app::RunState;
+using Verdict = PageCheck::Verdict;
 
-// A window whose pages show the already-linked phrase for the members in `linked`.
 class FakeWorld : public app::RunWorld {
 public:
     QString buttonCaption = app::kStartCaption;
     bool check = false;
     bool advance = false;
+    bool fetching = false;
     int index = -1;
-    int count = 0;
-    std::set<int> linked;
-    bool fetchFails = false;
-    app::RequestPageState page = app::RequestPageState::Ready;
-    bool submitFails = false;
-    bool selectFails = false;
+    QStringList entries;
+    app::RequestRun* run = nullptr; // told of every selection, as the list's Click tells the window
+
+    CheckDone pendingCheck;
+    SubmitDone pendingSubmit;
     QStringList log;
+    std::vector<std::pair<QString, MemberOutcome>> records;
+    std::vector<app::RunMessage> messages;
 
     QString caption() const override { return buttonCaption; }
     void setCaption(const QString& c) override { buttonCaption = c; }
@@ -35,42 +41,85 @@ public:
     bool advanceTimerEnabled() const override { return advance; }
     void setAdvanceTimerEnabled(bool on) override { advance = on; }
     int listIndex() const override { return index; }
-    int listCount() const override { return count; }
+    int listCount() const override { return static_cast<int>(entries.size()); }
+    QString listEntry(int i) const override
+    {
+        if (i < 0 || i >= entries.size())
+            throw std::out_of_range("list index");
+        return entries[i];
+    }
     void setListIndex(int i) override
     {
-        if (selectFails || i < -1 || i >= count)
+        if (i < -1 || i >= entries.size())
             throw std::out_of_range("list index");
         index = i;
         log << QStringLiteral("select %1").arg(i);
+        if (run)
+            run->selectionChanged();
     }
-    std::optional<QString> fetchRequestPage() override
+    bool listBeingFetched() const override { return fetching; }
+    void checkRequestPage(const QString& member, CheckDone done) override
     {
-        if (fetchFails)
-            return std::nullopt;
-        return linked.count(index) ? QStringLiteral("<a>일촌명 변경</a>") : QStringLiteral("<form name=contact>");
+        log << QStringLiteral("check ") + member;
+        pendingCheck = std::move(done);
     }
-    app::RequestPageState requestPageState() const override { return page; }
-    void reloadRequestPage() override { log << QStringLiteral("reload %1").arg(index); }
-    void submitRequestForm() override
+    void cancelCheck() override { pendingCheck = {}; }
+    void submitRequestForm(const QString& member, SubmitDone done) override
     {
-        if (submitFails || index < 0)
-            throw std::runtime_error("no form");
-        log << QStringLiteral("submit %1").arg(index);
+        log << QStringLiteral("submit ") + member;
+        pendingSubmit = std::move(done);
     }
-    void showEndMessage() override { log << QStringLiteral("end"); }
+    QString record(const QString& member, MemberOutcome outcome, const PageCheck& c) override
+    {
+        records.emplace_back(member, outcome);
+        return c.page.isNull() ? QString() : QStringLiteral("/state/pages/") + member + QStringLiteral(".html");
+    }
+    void showMessage(const app::RunMessage& m) override
+    {
+        messages.push_back(m);
+        log << QStringLiteral("message");
+    }
+
+    // The pending check answers; a Ready page's submission goes through.
+    void answer(Verdict verdict, long status = 0)
+    {
+        ASSERT_TRUE(pendingCheck) << "no check is pending";
+        PageCheck c{verdict, QStringLiteral("detail"), status, {}};
+        if (verdict == Verdict::Failed || verdict == Verdict::NoForm)
+            c.page = QByteArrayLiteral("<html></html>");
+        std::exchange(pendingCheck, {})(c);
+        if (verdict == Verdict::Ready && pendingSubmit)
+            std::exchange(pendingSubmit, {})(true);
+    }
 };
 
-enum class Event { Click, CheckTick, AdvanceTick };
+struct Fixture {
+    explicit Fixture(QStringList members, int selected = 0)
+    {
+        world.entries = std::move(members);
+        world.index = selected;
+        world.run = &run;
+    }
+    // Drives the run as its timers would, answering each check with the member's verdict (Ready
+    // when none is given), until it is idle.
+    void runToTheEnd(const std::map<QString, Verdict>& verdicts = {})
+    {
+        for (int i = 0; i < 200 && run.state() != RunState::Idle; ++i) {
+            if (world.advance) {
+                run.advanceTick();
+                continue;
+            }
+            run.checkTick();
+            if (world.pendingCheck) {
+                const QString member = world.entries.value(world.index);
+                const auto v = verdicts.find(member);
+                world.answer(v == verdicts.end() ? Verdict::Ready : v->second);
+            }
+        }
+    }
 
-struct Transition {
-    const char* name;
-    RunState from;
-    Event event;
-    int index, count;
-    std::set<int> linked;
-    RunState to;
-    QStringList actions;
-    bool checkOn, advanceOn;
+    FakeWorld world;
+    app::RequestRun run{world};
 };
 
 void enter(FakeWorld& w, RunState s)
@@ -80,185 +129,276 @@ void enter(FakeWorld& w, RunState s)
     w.advance = s == RunState::Advancing;
 }
 
+enum class Event { Click, CheckTick, AdvanceTick };
+
+struct Transition {
+    const char* name;
+    RunState from;
+    Event event;
+    int index;
+    Verdict verdict; // of the page checked at a check tick
+    RunState to;
+    QStringList actions;
+};
+
 class RunTransitions : public ::testing::TestWithParam<Transition> {};
 
 TEST_P(RunTransitions, FollowTheTable)
 {
     const Transition& t = GetParam();
-    FakeWorld world;
-    world.index = t.index;
-    world.count = t.count;
-    world.linked = t.linked;
-    enter(world, t.from);
-    app::RequestRun run(world);
-    ASSERT_EQ(run.state(), t.from);
+    Fixture f({"m0", "m1", "m2"}, t.index);
+    enter(f.world, t.from);
+    ASSERT_EQ(f.run.state(), t.from);
 
     switch (t.event) {
-    case Event::Click: run.buttonClick(); break;
-    case Event::CheckTick: run.checkTick(); break;
-    case Event::AdvanceTick: run.advanceTick(); break;
+    case Event::Click: f.run.buttonClick(); break;
+    case Event::CheckTick:
+        f.run.checkTick();
+        f.world.answer(t.verdict);
+        break;
+    case Event::AdvanceTick: f.run.advanceTick(); break;
     }
-    EXPECT_EQ(run.state(), t.to);
-    EXPECT_EQ(world.log, t.actions);
-    EXPECT_EQ(world.check, t.checkOn);
-    EXPECT_EQ(world.advance, t.advanceOn);
-    EXPECT_EQ(world.buttonCaption, t.to == RunState::Idle ? app::kStartCaption : app::kStopCaption);
+    EXPECT_EQ(f.run.state(), t.to);
+    EXPECT_EQ(f.world.log, t.actions);
+    EXPECT_EQ(f.world.buttonCaption, t.to == RunState::Idle ? app::kStartCaption : app::kStopCaption);
+    if (t.to == RunState::Idle) {
+        EXPECT_FALSE(f.world.check);
+        EXPECT_FALSE(f.world.advance);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunTransitions,
     ::testing::Values(
-        Transition{"StartKeepsTheSelection", RunState::Idle, Event::Click, 1, 3, {}, RunState::Checking, {}, true, false},
-        Transition{"UnlinkedPageIsSubmitted", RunState::Checking, Event::CheckTick, 1, 3, {}, RunState::Advancing, {"submit 1"}, false, true},
-        Transition{"LinkedPageIsSkipped", RunState::Checking, Event::CheckTick, 1, 3, {1}, RunState::Checking, {"select 2"}, true, false},
-        Transition{"LinkedLastPageEnds", RunState::Checking, Event::CheckTick, 2, 3, {2}, RunState::Idle, {"end"}, false, false},
-        Transition{"AdvanceSelectsTheNext", RunState::Advancing, Event::AdvanceTick, 1, 3, {}, RunState::Checking, {"select 2"}, true, false},
-        Transition{"AdvanceAfterTheLastEnds", RunState::Advancing, Event::AdvanceTick, 2, 3, {}, RunState::Idle, {"end"}, false, false},
-        Transition{"StopWhileChecking", RunState::Checking, Event::Click, 1, 3, {}, RunState::Idle, {}, false, false},
-        Transition{"StopWhileAdvancing", RunState::Advancing, Event::Click, 1, 3, {}, RunState::Idle, {}, false, false}),
+        Transition{"StartKeepsTheSelection", RunState::Idle, Event::Click, 1, Verdict::Ready, RunState::Checking, {}},
+        Transition{"UnlinkedPageIsSubmitted", RunState::Checking, Event::CheckTick, 1, Verdict::Ready, RunState::Advancing,
+                   {"check m1", "submit m1"}},
+        Transition{"LinkedPageIsSkipped", RunState::Checking, Event::CheckTick, 1, Verdict::AlreadyLinked, RunState::Checking,
+                   {"check m1", "select 2"}},
+        Transition{"LinkedLastPageEnds", RunState::Checking, Event::CheckTick, 2, Verdict::AlreadyLinked, RunState::Idle,
+                   {"check m2", "message"}},
+        Transition{"FailedPageIsPassedOver", RunState::Checking, Event::CheckTick, 1, Verdict::Failed, RunState::Advancing,
+                   {"check m1"}},
+        Transition{"PageWithoutTheFormIsPassedOver", RunState::Checking, Event::CheckTick, 1, Verdict::NoForm,
+                   RunState::Advancing, {"check m1"}},
+        Transition{"UnreachableClubIsCheckedAgain", RunState::Checking, Event::CheckTick, 1, Verdict::Unreachable,
+                   RunState::Checking, {"check m1"}},
+        Transition{"AdvanceSelectsTheNext", RunState::Advancing, Event::AdvanceTick, 1, Verdict::Ready, RunState::Checking,
+                   {"select 2"}},
+        Transition{"AdvanceAfterTheLastEnds", RunState::Advancing, Event::AdvanceTick, 2, Verdict::Ready, RunState::Idle,
+                   {"message"}},
+        Transition{"StopWhileChecking", RunState::Checking, Event::Click, 1, Verdict::Ready, RunState::Idle, {}},
+        Transition{"StopWhileAdvancing", RunState::Advancing, Event::Click, 1, Verdict::Ready, RunState::Idle, {}}),
     [](const ::testing::TestParamInfo<Transition>& info) { return std::string(info.param.name); });
 
-// Drives the run as its timers would: whichever timer is on fires next.
-void runToTheEnd(app::RequestRun& run, FakeWorld& world, int maxTicks = 100)
+TEST(RequestRun, WalksFromTheSelectedMemberToTheLastAndTellsWhoWasNotSent)
 {
-    for (int i = 0; i < maxTicks && run.state() != RunState::Idle; ++i) {
-        if (world.advance)
-            run.advanceTick();
-        else if (world.check)
-            run.checkTick();
-    }
+    Fixture f({"m0", "m1", "m2", "m3", "m4", "m5"}, 1);
+    f.run.buttonClick();
+    f.runToTheEnd({{"m2", Verdict::AlreadyLinked}, {"m3", Verdict::Failed}, {"m4", Verdict::NoForm}});
+
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m1", "submit m5"}));
+    const std::vector<std::pair<QString, MemberOutcome>> expected{{"m1", MemberOutcome::Sent},
+                                                                  {"m2", MemberOutcome::Skipped},
+                                                                  {"m3", MemberOutcome::Failed},
+                                                                  {"m4", MemberOutcome::NoForm},
+                                                                  {"m5", MemberOutcome::Sent}};
+    EXPECT_EQ(f.world.records, expected);
+    ASSERT_EQ(f.world.messages.size(), 1u);
+    const app::RunMessage& end = f.world.messages[0];
+    EXPECT_NE(end.text, app::kEndMessage); // not everyone was sent or skipped
+    EXPECT_TRUE(end.text.contains(QStringLiteral("보냄 2명")));
+    EXPECT_TRUE(end.text.contains(QStringLiteral("이미 일촌 1명")));
+    EXPECT_TRUE(end.text.contains(QStringLiteral("보내지 못함 2명")));
+    EXPECT_TRUE(end.details.contains(QStringLiteral("m3")));
+    EXPECT_TRUE(end.details.contains(QStringLiteral("m4")));
+    EXPECT_FALSE(end.details.contains(QStringLiteral("m5")));
+    EXPECT_FALSE(end.warning);
 }
 
-TEST(RequestRun, WalksFromTheSelectedMemberToTheLastOnce)
+TEST(RequestRun, SaysAllWereSentOnlyWhenEveryMemberWasSentOrSkipped)
 {
-    FakeWorld world;
-    world.count = 5;
-    world.index = 1;
-    world.linked = {2, 3};
-    app::RequestRun run(world);
-    run.buttonClick();
-    runToTheEnd(run, world);
-    EXPECT_EQ(world.log, QStringList({"submit 1", "select 2", "select 3", "select 4", "submit 4", "end"}));
+    Fixture f({"m0", "m1", "m2"});
+    f.run.buttonClick();
+    f.runToTheEnd({{"m1", Verdict::AlreadyLinked}});
+    ASSERT_EQ(f.world.messages.size(), 1u);
+    EXPECT_EQ(f.world.messages[0].text, QStringLiteral("모두 신청했어요!"));
+    EXPECT_TRUE(f.world.messages[0].details.contains(QStringLiteral("보냄: 2명")));
+
+    // A second run counts afresh.
+    f.world.setListIndex(0);
+    f.run.buttonClick();
+    f.runToTheEnd();
+    ASSERT_EQ(f.world.messages.size(), 2u);
+    EXPECT_TRUE(f.world.messages[1].details.contains(QStringLiteral("보냄: 3명")));
 }
 
 TEST(RequestRun, EmptyListEndsAtTheFirstAdvance)
 {
-    FakeWorld world;
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick(); // nothing to fetch or submit: counts as sent
-    EXPECT_EQ(run.state(), RunState::Advancing);
-    run.advanceTick();
-    EXPECT_EQ(run.state(), RunState::Idle);
-    EXPECT_EQ(world.log, QStringList({"end"}));
+    Fixture f({}, -1);
+    f.run.buttonClick();
+    f.run.checkTick(); // nothing to check: on to the advance
+    EXPECT_FALSE(f.world.pendingCheck);
+    EXPECT_EQ(f.run.state(), RunState::Advancing);
+    f.run.advanceTick();
+    EXPECT_EQ(f.run.state(), RunState::Idle);
+    EXPECT_EQ(f.world.log, QStringList({"message"}));
+    EXPECT_EQ(f.world.messages[0].text, app::kEndMessage);
 }
 
-TEST(RequestRun, FailedStepsDoNotStopTheRun)
+TEST(RequestRun, TicksWhileACheckIsPendingDoNothingAndALateAnswerAboutAnotherMemberIsDropped)
 {
-    FakeWorld world;
-    world.count = 2;
-    world.index = 0;
-    world.submitFails = true; // the run advances as if it had been sent
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick();
-    EXPECT_EQ(run.state(), RunState::Advancing);
-    world.selectFails = true; // the timers change all the same
-    run.advanceTick();
-    EXPECT_EQ(run.state(), RunState::Checking);
-    EXPECT_EQ(world.index, 0);
+    Fixture f({"m0", "m1", "m2"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.run.checkTick();
+    f.run.checkTick();
+    EXPECT_EQ(f.world.log, QStringList({"check m0"}));
+    EXPECT_TRUE(f.run.busy());
+
+    // The user picks another member while m0's page is looked at: m0's answer must not send anything.
+    app::RunWorld::CheckDone m0Answer = f.world.pendingCheck;
+    f.world.setListIndex(2);
+    m0Answer(PageCheck{Verdict::Ready, {}, 0, {}});
+    EXPECT_FALSE(f.world.pendingSubmit);
+    f.run.checkTick();
+    EXPECT_EQ(f.world.log, QStringList({"check m0", "select 2", "check m2"}));
 }
 
-// A check that cannot decide is tried again; it never counts as a sent request.
-TEST(RequestRun, UnreachableSiteIsRetriedThenStopsOnThatMember)
+TEST(RequestRun, ListFetchedDuringARunIsWaitedForAndWalkedFromItsFirstMember)
 {
-    FakeWorld world;
-    world.count = 3;
-    world.index = 1;
-    world.fetchFails = true;
-    app::RequestRun run(world);
-    run.buttonClick();
-    for (int i = 1; i < app::RequestRun::kMaxAttempts; ++i) {
-        run.checkTick();
-        EXPECT_EQ(run.state(), RunState::Checking);
+    Fixture f({"m0", "m1", "m2"}, 1);
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.world.answer(Verdict::Ready); // m1 sent, the advance is due
+
+    // The fetch-list command: the list shows its information lines, nothing is selected.
+    f.world.fetching = true;
+    f.run.listFetchStarted();
+    f.world.entries = {"", "잠시만 기다려", "주십시오 ^^*", "", "제작 : 토비락's", ""};
+    f.world.index = -1;
+    EXPECT_EQ(f.run.state(), RunState::Checking);
+    for (int i = 0; i < 3; ++i) {
+        f.run.checkTick();
+        f.run.advanceTick();
     }
-    world.fetchFails = false; // the site is back: the member is served
-    run.checkTick();
-    EXPECT_EQ(world.log, QStringList({"submit 1"}));
+    EXPECT_FALSE(f.world.pendingCheck);
+    EXPECT_EQ(f.world.log, QStringList({"check m1", "submit m1"}));
 
-    world.log.clear();
-    world.fetchFails = true;
-    run.advanceTick();
-    for (int i = 0; i < app::RequestRun::kMaxAttempts; ++i)
-        run.checkTick();
-    // Stopped where it could not go on, without claiming that every request was sent.
-    EXPECT_EQ(run.state(), RunState::Idle);
-    EXPECT_EQ(world.index, 2);
-    EXPECT_EQ(world.log, QStringList({"select 2"}));
+    // The new list is in and its first member selected: the run goes on from there.
+    f.world.entries = {"n0", "n1"};
+    f.world.setListIndex(0);
+    f.world.fetching = false;
+    f.runToTheEnd({{"n0", Verdict::AlreadyLinked}});
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("n")), QStringList({"check n0", "check n1", "submit n1"}));
 }
 
-TEST(RequestRun, PageWithoutTheFormIsReloadedThenPassedOver)
+TEST(RequestRun, ListFetchStartedWhileACheckIsPendingDropsItsAnswer)
 {
-    FakeWorld world;
-    world.count = 2;
-    world.index = 0;
-    world.page = app::RequestPageState::Loading; // not loaded yet: wait, do not reload
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick();
-    EXPECT_EQ(run.state(), RunState::Checking);
-    world.page = app::RequestPageState::NoForm;
-    run.checkTick();
-    EXPECT_EQ(run.state(), RunState::Checking);
-    run.checkTick();
-    EXPECT_EQ(run.state(), RunState::Advancing);
-    EXPECT_EQ(world.log, QStringList({"reload 0", "reload 0"}));
-    world.page = app::RequestPageState::Ready;
-    run.advanceTick();
-    run.checkTick();
-    EXPECT_EQ(world.log.last(), QStringLiteral("submit 1"));
+    Fixture f({"m0", "m1"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    app::RunWorld::CheckDone late = f.world.pendingCheck;
+    f.world.fetching = true;
+    f.run.listFetchStarted();
+    EXPECT_FALSE(f.world.pendingCheck); // cancelled
+    late(PageCheck{Verdict::Ready, {}, 0, {}});
+    EXPECT_FALSE(f.world.pendingSubmit);
+    EXPECT_TRUE(f.world.records.empty());
 }
 
-TEST(RequestRun, EmptyListEndsAtTheFirstAdvanceEvenWhenNothingCanBeFetched)
+TEST(RequestRun, StartAfterAStopInTheSecondAfterASubmissionGoesOnWithTheNextMember)
 {
-    FakeWorld world;
-    world.fetchFails = true;
-    world.page = app::RequestPageState::NoForm;
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick();
-    EXPECT_EQ(run.state(), RunState::Advancing);
-    run.advanceTick();
-    EXPECT_EQ(world.log, QStringList({"end"}));
+    Fixture f({"m0", "m1", "m2"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.world.answer(Verdict::Ready);
+    ASSERT_EQ(f.run.state(), RunState::Advancing);
+    f.run.buttonClick(); // stop: the advance never comes
+    EXPECT_EQ(f.world.index, 0);
+
+    f.run.buttonClick(); // start again
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m1", "submit m2"}));
+    EXPECT_EQ(f.world.messages.back().text, app::kEndMessage);
 }
 
-TEST(RequestRun, StopDuringTheAdvanceSecondKeepsTheSubmittedMember)
+TEST(RequestRun, StopWhileASubmissionIsOnItsWayNeverSendsTwice)
 {
-    FakeWorld world;
-    world.count = 3;
-    world.index = 0;
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick();
-    run.buttonClick();
-    EXPECT_EQ(run.state(), RunState::Idle);
-    EXPECT_EQ(world.index, 0);
-    EXPECT_FALSE(world.advance);
-    EXPECT_EQ(world.log, QStringList({"submit 0"}));
+    Fixture f({"m0", "m1"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
+    ASSERT_TRUE(f.world.pendingSubmit);
+    f.run.buttonClick(); // stop
+    f.run.buttonClick(); // start
+    f.run.checkTick();   // the submission's answer has not come: nothing happens
+    EXPECT_FALSE(f.world.pendingCheck);
+
+    std::exchange(f.world.pendingSubmit, {})(true);
+    EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m0"), MemberOutcome::Sent));
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m1"}));
 }
 
-TEST(RequestRun, ListChangedUnderARunIsWalkedAsItIsAtEachTick)
+TEST(RequestRun, AFormThatCouldNotBeSentIsCheckedAgain)
 {
-    FakeWorld world;
-    world.count = 3;
-    world.index = 2;
-    app::RequestRun run(world);
-    run.buttonClick();
-    run.checkTick();
-    world.count = 6; // a new list was fetched meanwhile and the user is on entry 2
-    run.advanceTick();
-    EXPECT_EQ(world.index, 3);
-    EXPECT_EQ(run.state(), RunState::Checking);
+    Fixture f({"m0"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
+    std::exchange(f.world.pendingSubmit, {})(false); // the page changed under the check
+    EXPECT_EQ(f.run.state(), RunState::Checking);
+    EXPECT_TRUE(f.world.records.empty());
+    f.run.checkTick();
+    EXPECT_TRUE(f.world.pendingCheck);
+}
+
+TEST(RequestRun, UnreachableClubStopsTheRunOnThatMemberAfterConsecutiveChecksAndResumesThere)
+{
+    Fixture f({"m0", "m1", "m2"}, 1);
+    f.run.buttonClick();
+    // Two failures, then the club is back: the count starts again.
+    for (Verdict v : {Verdict::Unreachable, Verdict::Unreachable, Verdict::AlreadyLinked}) {
+        f.run.checkTick();
+        f.world.answer(v);
+    }
+    EXPECT_EQ(f.world.index, 2);
+    for (int i = 0; i < app::RequestRun::kUnreachableChecks; ++i) {
+        ASSERT_EQ(f.run.state(), RunState::Checking);
+        f.run.checkTick();
+        f.world.answer(Verdict::Unreachable);
+    }
+    EXPECT_EQ(f.run.state(), RunState::Idle);
+    EXPECT_EQ(f.world.index, 2);
+    ASSERT_EQ(f.world.messages.size(), 1u);
+    EXPECT_TRUE(f.world.messages[0].warning);
+    EXPECT_TRUE(f.world.messages[0].text.contains(QStringLiteral("3번째 회원 m2")));
+    EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m2"), MemberOutcome::Unreachable));
+
+    f.run.buttonClick();
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m2"}));
+}
+
+TEST(RequestRun, ThreeMembersInARowWithoutTheFormStopTheRunAndSayWhereThePageIs)
+{
+    Fixture f({"m0", "m1", "m2", "m3", "m4"});
+    f.run.buttonClick();
+    f.runToTheEnd({{"m0", Verdict::NoForm}, {"m1", Verdict::NoForm}, {"m2", Verdict::Failed}, {"m3", Verdict::NoForm},
+                   {"m4", Verdict::NoForm}});
+    // A failure in between breaks the row: the run reaches the end.
+    EXPECT_EQ(f.world.messages.size(), 1u);
+    EXPECT_FALSE(f.world.messages[0].warning);
+
+    Fixture g({"m0", "m1", "m2", "m3"});
+    g.run.buttonClick();
+    g.runToTheEnd({{"m0", Verdict::NoForm}, {"m1", Verdict::NoForm}, {"m2", Verdict::NoForm}});
+    ASSERT_EQ(g.world.messages.size(), 1u);
+    EXPECT_TRUE(g.world.messages[0].warning);
+    EXPECT_TRUE(g.world.messages[0].text.contains(QStringLiteral("/state/pages/m2.html")));
+    EXPECT_EQ(g.world.index, 2);
+    EXPECT_TRUE(g.world.log.filter(QStringLiteral("submit")).isEmpty());
 }
 
 TEST(RequestMessage, IsTheFixedTextCharacterForCharacter)

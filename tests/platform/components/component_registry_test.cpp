@@ -21,6 +21,8 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -48,16 +50,37 @@ const QString kLibrary = QStringLiteral(TAVOLINE_LIBRARY);
 const QString kClassId = QLatin1String(tavoline::kClassId);
 const QString kInterfaceId = QLatin1String(tavoline::kInterfaceId);
 
-// Points XDG_DATA_HOME at a fresh directory for as long as it lives.
-class TemporaryDataHome {
+// Sets an environment variable for as long as it lives.
+class ScopedVariable {
 public:
-    TemporaryDataHome() : m_old(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit()); }
-    ~TemporaryDataHome() { qputenv("XDG_DATA_HOME", m_old); }
-
-    QTemporaryDir dir;
+    ScopedVariable(const char* name, const QString& value) : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable()
+    {
+        if (m_was)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
 
 private:
+    const char* m_name;
     QByteArray m_old;
+    bool m_was;
+};
+
+// Points XDG_DATA_HOME at a fresh directory, and XDG_DATA_DIRS at two more, for as long as it lives.
+class TemporaryDataHome {
+public:
+    QTemporaryDir dir;
+    QTemporaryDir systemA;
+    QTemporaryDir systemB;
+
+private:
+    ScopedVariable m_home{"XDG_DATA_HOME", dir.path()};
+    ScopedVariable m_dirs{"XDG_DATA_DIRS", systemA.path() + u':' + systemB.path()};
 };
 
 // Every test gets its own data directory, so the registry file starts out absent.
@@ -140,6 +163,73 @@ TEST_F(ComponentRegistryTest, UnregistrationRemovesExactlyTheLibrarysEntries)
     const ControlCreation created = createControl(kClassId, kInterfaceId, &container, registry);
     EXPECT_EQ(created.control, nullptr);
     EXPECT_TRUE(created.error.contains(QStringLiteral("not registered"))) << created.error.toStdString();
+}
+
+TEST_F(ComponentRegistryTest, UnregisteringOneCopyLeavesTheOtherCopysRegistration)
+{
+    // Two copies of the real library, as two clones or installations have them.
+    const QString first = dataHome.filePath(QStringLiteral("first/libtavoline.so"));
+    const QString second = dataHome.filePath(QStringLiteral("second/libtavoline.so"));
+    ASSERT_TRUE(QDir().mkpath(dataHome.filePath(QStringLiteral("first"))));
+    ASSERT_TRUE(QDir().mkpath(dataHome.filePath(QStringLiteral("second"))));
+    ASSERT_TRUE(QFile::copy(kLibrary, first));
+    ASSERT_TRUE(QFile::copy(kLibrary, second));
+
+    ASSERT_TRUE(runRegistrationExport(first, RegistrationAction::Register));
+    ASSERT_TRUE(runRegistrationExport(second, RegistrationAction::Register)); // the copy registered last wins
+    ASSERT_TRUE(runRegistrationExport(first, RegistrationAction::Unregister));
+    EXPECT_EQ(registry.libraryOf(kClassId), second);
+    EXPECT_EQ(registry.classOf(QLatin1String(tavoline::kProgId)), kClassId);
+    EXPECT_EQ(registry.typeLibraryFileOf(QLatin1String(tavoline::kTypeLibId)), second);
+    QWidget container;
+    const ControlCreation created = createControl(kClassId, kInterfaceId, &container, registry);
+    EXPECT_NE(created.control, nullptr) << created.error.toStdString();
+
+    // Removing the copy that is registered leaves nothing, not even an empty file.
+    ASSERT_TRUE(runRegistrationExport(second, RegistrationAction::Unregister));
+    EXPECT_FALSE(registry.libraryOf(kClassId).has_value());
+    EXPECT_FALSE(registry.classOf(QLatin1String(tavoline::kProgId)).has_value());
+    EXPECT_FALSE(QFile::exists(registry.filePath()));
+}
+
+TEST_F(ComponentRegistryTest, UserRegistrationWinsOverSystemWideOnesUnlessItsLibraryIsGone)
+{
+    const QString userLibrary = dataHome.filePath(QStringLiteral("user.so"));
+    const QString systemLibraryA = home.systemA.filePath(QStringLiteral("a.so"));
+    const QString systemLibraryB = home.systemB.filePath(QStringLiteral("b.so"));
+    for (const QString& file : {userLibrary, systemLibraryA, systemLibraryB}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString userFile = ComponentRegistry::userFilePath();
+    const QString systemFileA = home.systemA.filePath(QStringLiteral("sorivan/components.ini"));
+    const QString systemFileB = home.systemB.filePath(QStringLiteral("sorivan/components.ini"));
+    ASSERT_EQ(registry.filePaths().mid(0, 3), (QStringList{userFile, systemFileA, systemFileB}));
+
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> registered; // registry file, library
+        QString expected;
+    } cases[] = {
+        {"OnlySystemWide", {{systemFileB, systemLibraryB}}, systemLibraryB},
+        {"UserBeforeSystem", {{systemFileA, systemLibraryA}, {userFile, userLibrary}}, userLibrary},
+        {"FirstSystemFolderFirst", {{systemFileB, systemLibraryB}, {systemFileA, systemLibraryA}}, systemLibraryA},
+        {"DeletedUserLibraryDoesNotHide", {{userFile, dataHome.filePath(QStringLiteral("gone.so"))}, {systemFileB, systemLibraryB}},
+         systemLibraryB},
+    };
+    for (const auto& c : cases) {
+        for (const QString& file : {userFile, systemFileA, systemFileB})
+            QFile::remove(file);
+        for (const auto& [file, library] : c.registered) {
+            ClassRegistration r;
+            r.classId = kClassId;
+            r.progId = QLatin1String(tavoline::kProgId);
+            r.libraryPath = library;
+            ASSERT_TRUE(ComponentRegistry(file).add(r));
+        }
+        EXPECT_EQ(ComponentRegistry().libraryOf(kClassId), c.expected) << c.name;
+        EXPECT_EQ(ComponentRegistry().classOf(QLatin1String(tavoline::kProgId)), kClassId) << c.name;
+    }
 }
 
 TEST_F(ComponentRegistryTest, MissingMovedOrWrongLibraryGivesAnErrorAndNoControl)

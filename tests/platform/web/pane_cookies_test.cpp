@@ -4,6 +4,7 @@
 #include "platform/web/page_fetcher.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
+#include "tests/support/fetch_now.h"
 #include "tools/democlub/server.h"
 
 #include <QTest>
@@ -29,11 +30,11 @@ TEST(PaneCookies, SignInInAPaneIsSentByTheFetcher)
     // The profile reports its cookies asynchronously; the jar has them shortly after the page.
     platform::web::FetchResult page;
     ASSERT_TRUE(testing_support::waitUntil([&] {
-        page = fetcher.openUrl(base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
+        page = testing_support::fetchNow(fetcher, base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
         return page.ok() && page.text.contains(QStringLiteral("일촌명 변경"));
     }, 10000)) << qPrintable(page.error);
 
-    const platform::web::FetchResult echo = fetcher.openUrl(base + QStringLiteral("/test/echo-cookie"));
+    const platform::web::FetchResult echo = testing_support::fetchNow(fetcher, base + QStringLiteral("/test/echo-cookie"));
     ASSERT_TRUE(echo.ok());
     EXPECT_TRUE(echo.text.contains(QStringLiteral("CYSESSION=")));
     EXPECT_TRUE(echo.text.contains(platform::web::sharedUserAgent()));
@@ -42,7 +43,7 @@ TEST(PaneCookies, SignInInAPaneIsSentByTheFetcher)
     pane.Navigate(base + QStringLiteral("/logout"));
     ASSERT_TRUE(testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000));
     EXPECT_TRUE(testing_support::waitUntil([&] {
-        const auto after = fetcher.openUrl(base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
+        const auto after = testing_support::fetchNow(fetcher, base + QStringLiteral("/main2/ui/contact_pop.asp?tid=61525856"));
         return after.ok() && !after.text.contains(QStringLiteral("일촌명 변경"));
     }, 10000));
     club.stop();

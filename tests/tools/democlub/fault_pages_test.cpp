@@ -121,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DemoclubTest, AMembersRequestPageFailsAsToldAndRecoversWhenToldSo)
+{
+    server.setRequestPageFault("22222222", democlub::PageFault{404, false});
+    server.setRequestPageFault("33333333", democlub::PageFault{0, true});
+    EXPECT_EQ(client().Get("/main2/ui/contact_pop.asp?tid=22222222")->status, 404);
+    EXPECT_EQ(client().Get("/main2/ui/contact_pop.asp?tid=11111111")->status, 200);
+    auto stray = client().Get("/main2/ui/contact_pop.asp?tid=33333333");
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(stray->status, 200);
+    EXPECT_FALSE(decode(stray->body, "UTF-8").has_value()); // one byte is not UTF-8
+    EXPECT_NE(stray->body.find("name=\"contact\""), std::string::npos);
+    EXPECT_EQ(server.visits()[0].status, 404);
+
+    server.setRequestPageFault("22222222", {});
+    EXPECT_EQ(client().Get("/main2/ui/contact_pop.asp?tid=22222222")->status, 200);
+}
+
 TEST_F(DemoclubTest, ResponseDelaySetOverHttpReachesTheServer)
 {
     auto response = client().Post("/test/delay?ms=250");

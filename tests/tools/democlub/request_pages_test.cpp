@@ -126,6 +126,48 @@ TEST_F(DemoclubTest, FormDecodingTurnsPlusIntoSpaceAndKeepsEncodedPlus)
     EXPECT_EQ(recorded[0].member, "");
 }
 
+struct FormSizeCase {
+    const char* name;
+    std::size_t nameBytes; // of each of the two names, before encoding
+    int status;
+};
+
+class FormSizes : public DemoclubTest, public ::testing::WithParamInterface<FormSizeCase> {};
+
+// A form is taken whole up to the 4 MiB body limit, whether URL-encoded or multipart, and refused
+// beyond it; none is dropped without a word.
+TEST_P(FormSizes, AreTakenWholeUpToTheBodyLimit)
+{
+    const std::string name(GetParam().nameBytes, 'x');
+    const std::string urlEncoded = "tid=1&relation_to=" + name + "&relation_from=" + name + "&content=c";
+    httplib::MultipartFormDataItems multipart{{"tid", "2", "", ""}, {"relation_to", name, "", ""}, {"relation_from", name, "", ""}};
+    auto plain = client().Post("/main2/ui/contact_ok.asp", urlEncoded, "application/x-www-form-urlencoded");
+    auto parts = client().Post("/main2/ui/contact_ok.asp", multipart);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(plain->status, GetParam().status);
+    EXPECT_EQ(parts->status, GetParam().status);
+    const auto recorded = server.submissions();
+    if (GetParam().status != 200) {
+        EXPECT_TRUE(recorded.empty());
+        return;
+    }
+    ASSERT_EQ(recorded.size(), 2u);
+    for (const democlub::Submission& s : recorded) {
+        EXPECT_EQ(s.relationTo, name);
+        EXPECT_EQ(s.relationFrom, name);
+    }
+    EXPECT_EQ(recorded[0].tid, "1");
+    EXPECT_EQ(recorded[0].content, "c");
+    EXPECT_EQ(recorded[1].tid, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FormSizes,
+                         ::testing::Values(FormSizeCase{"Small", 10, 200}, FormSizeCase{"OverTheLibrarysDefault", 20000, 200},
+                                           FormSizeCase{"JustUnderTheLimit", 2 * 1024 * 1024 - 1024, 200},
+                                           FormSizeCase{"OverTheLimit", 3 * 1024 * 1024, 413}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DemoclubTest, SignInAndOutSetAndClearTheSessionCookie)
 {
     auto in = client().Get("/login?member=40000001");

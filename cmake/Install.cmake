@@ -1,0 +1,28 @@
+# What `cmake --install` lays out, after the file-system conventions: the program and regcomponent in
+# bin, the banner library in a private library folder (only the registry names it), the desktop entry
+# with the icon in the sizes desktops use, and the documentation. The registration itself is the
+# installer's step: `regcomponent --system <libdir>/sorivan/libtavoline.so` (the package does it).
+if(NOT SORIVAN_WITH_BROWSER)
+  return()
+endif()
+
+install(TARGETS sorivan regcomponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tavoline LIBRARY DESTINATION ${SORIVAN_PRIVATE_LIBDIR} NAMELINK_SKIP)
+
+install(FILES ${PROJECT_SOURCE_DIR}/app/resources/sorivan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icon_dir ${PROJECT_BINARY_DIR}/icons)
+set(icon_files)
+foreach(size ${icon_sizes})
+  list(APPEND icon_files ${icon_dir}/${size}/sorivan.png)
+  install(FILES ${icon_dir}/${size}/sorivan.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+                   COMMAND iconsizes ${PROJECT_SOURCE_DIR}/app/resources/sorivan.png ${icon_dir} ${icon_sizes}
+                   DEPENDS iconsizes ${PROJECT_SOURCE_DIR}/app/resources/sorivan.png
+                   COMMENT "Scaling the program's icon for the desktop")
+add_custom_target(desktop_icons ALL DEPENDS ${icon_files})
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/main-window.png
+              ${PROJECT_SOURCE_DIR}/docs/glossbutton-gallery.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorivan)

@@ -1,0 +1,94 @@
+// The run record as a person finds it afterwards: one JSON line per outcome, written out at once, the
+// page of a member that was not sent saved beside it under a name the member ID cannot steer, and the
+// same line on standard error.
+#include "app/request_run/run_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using app::MemberOutcome;
+
+QList<QJsonObject> lines(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QJsonObject> objects;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    }
+    return objects;
+}
+
+QString readAndClose(std::FILE* file)
+{
+    std::rewind(file);
+    char buffer[4096] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+    std::fclose(file);
+    return QString::fromLocal8Bit(buffer, static_cast<qsizetype>(n));
+}
+
+TEST(RunRecord, WritesEachOutcomeAtOnceAndSavesThePageOfAMemberNotSent)
+{
+    QTemporaryDir dir;
+    std::FILE* echo = std::tmpfile();
+    app::RunRecord record(dir.path() + QStringLiteral("/state/sorivan"), echo);
+
+    EXPECT_TRUE(record.write(QStringLiteral("11111111"), MemberOutcome::Sent, {}).isEmpty());
+    // Read while the record is still open: nothing waits in a buffer.
+    ASSERT_EQ(lines(record.filePath()).size(), 1);
+
+    const QByteArray page = "<html><body>\xFF 없음</body></html>";
+    const QString saved = record.write(QStringLiteral("../../x\n\x1b[2J"), MemberOutcome::NoForm,
+                                       QStringLiteral("the page has no request form"), page);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(QFileInfo(saved).absolutePath(), QDir(dir.path() + QStringLiteral("/state/sorivan/pages")).absolutePath());
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(savedFile.readAll(), page);
+
+    const QList<QJsonObject> written = lines(record.filePath());
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written[0][QStringLiteral("member")].toString(), QStringLiteral("11111111"));
+    EXPECT_EQ(written[0][QStringLiteral("outcome")].toString(), QStringLiteral("sent"));
+    EXPECT_FALSE(written[0].contains(QStringLiteral("page")));
+    EXPECT_EQ(written[1][QStringLiteral("member")].toString(), QStringLiteral("../../x\n\x1b[2J"));
+    EXPECT_EQ(written[1][QStringLiteral("outcome")].toString(), QStringLiteral("no-form"));
+    EXPECT_EQ(written[1][QStringLiteral("detail")].toString(), QStringLiteral("the page has no request form"));
+    EXPECT_EQ(written[1][QStringLiteral("page")].toString(), saved);
+    EXPECT_TRUE(QDateTime::fromString(written[1][QStringLiteral("time")].toString(), Qt::ISODateWithMs).isValid());
+
+    // Standard error gets one line per outcome, without the ID's control characters.
+    const QString echoed = readAndClose(echo);
+    EXPECT_EQ(echoed.count(QLatin1Char('\n')), 2);
+    EXPECT_TRUE(echoed.startsWith(QStringLiteral("sorivan: 11111111 sent\n")));
+    EXPECT_FALSE(echoed.contains(QChar(0x1b)));
+    EXPECT_TRUE(echoed.contains(saved));
+}
+
+TEST(RunRecord, AFolderThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    std::FILE* echo = std::tmpfile();
+    app::RunRecord record(blocker.fileName() + QStringLiteral("/sorivan"), echo); // a folder inside a file
+    EXPECT_TRUE(record.write(QStringLiteral("1"), MemberOutcome::Failed, QStringLiteral("x"), "page").isEmpty());
+    record.write(QStringLiteral("2"), MemberOutcome::Sent, {});
+    const QString echoed = readAndClose(echo);
+    EXPECT_EQ(echoed.count(QStringLiteral("cannot be written")), 1);
+    EXPECT_TRUE(echoed.contains(QStringLiteral("sorivan: 2 sent")));
+}
+
+} // namespace
