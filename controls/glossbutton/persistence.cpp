@@ -15,7 +15,6 @@ const QString kClassName = QStringLiteral("GlossButton");
 } // namespace
 
 // Only a container that still hosts the button sets it up, saves or loads it.
-
 void GlossButton::UserControl_InitProperties()
 {
     const platform::ControlHost* host = m_Host.get();
