@@ -125,9 +125,15 @@ bool WebPane::isLoading() const
     return m_loading;
 }
 
+bool WebPane::loadSucceeded() const
+{
+    return m_loadSucceeded;
+}
+
 void WebPane::onLoadFinished(bool ok)
 {
     m_loading = false;
+    m_loadSucceeded = ok;
     // A write asked for while the blank document was still loading goes to that document now.
     for (const QString& html : std::exchange(m_pendingWrites, {}))
         writeNow(html);

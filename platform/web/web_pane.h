@@ -57,6 +57,9 @@ public:
     QWebEngineView* view() const;
     // Whether a navigation is under way (started and not yet finished).
     bool isLoading() const;
+    // Whether the last navigation that finished got its document (false for a network failure,
+    // which leaves the pane blank).
+    bool loadSucceeded() const;
 
 signals:
     // A navigation has committed in the pane (its address is the one now shown).
@@ -76,6 +79,7 @@ private:
     QWebEngineView* m_view = nullptr;
     PanePage* m_page = nullptr;
     bool m_loading = false;
+    bool m_loadSucceeded = true;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };
