@@ -41,6 +41,16 @@ function(sorivan_add_test name)
   set(labels ${T_LABELS})
   if(T_BROWSER)
     list(APPEND labels browser)
+    # The engine's own code trips the sized-delete check and keeps its allocations to the end: only
+    # our code's errors count in a browser test.
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:abort_on_error=0:detect_odr_violation=0")
+  endif()
+  # Tests of lifetimes in browser panes also run in a sanitizer build with the browser.
+  if("sanitize-browser" IN_LIST labels)
+    if(NOT TARGET sanitize_browser_tests)
+      add_custom_target(sanitize_browser_tests)
+    endif()
+    add_dependencies(sanitize_browser_tests ${name})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()

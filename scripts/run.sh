@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 port=18917
 stage=$PWD/build/stage
+# Options given to this script go to the demo club, e.g. --page-delay-ms 1600 for a slow club or
+# --failing-members ID,ID... for members whose request page fails (democlub --help lists them all).
+club_options=("$@")
 
 say() { echo "run: $*" >&2; }
 
@@ -34,7 +37,8 @@ prepare() {
 }
 
 start_club() {
-  build/tools/democlub/democlub --port $port --auto-sign-in 20071234 --linked 54425617,74477353 > build/democlub.log 2>&1 &
+  build/tools/democlub/democlub --port $port --auto-sign-in 20071234 --linked 54425617,74477353 "${club_options[@]}" \
+    > build/democlub.log 2>&1 &
   club=$!
   for _ in $(seq 1 50); do
     grep -q "listening" build/democlub.log 2>/dev/null && return 0
@@ -74,6 +78,7 @@ show_virtual_display() {
 }
 
 if [ "${1:-}" = "--on-virtual-display" ]; then
+  club_options=("${@:2}")
   club="" vnc=""
   trap 'kill $club $vnc 2>/dev/null || true' EXIT
   start_club
@@ -85,7 +90,7 @@ fi
 
 prepare
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/scripts/run.sh" --on-virtual-display
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/scripts/run.sh" --on-virtual-display "${club_options[@]}"
 fi
 club=""
 trap 'kill $club 2>/dev/null || true' EXIT

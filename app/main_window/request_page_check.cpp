@@ -116,10 +116,13 @@ void RequestPageCheck::onProbed(quint64 generation, const QString& json)
     if (o.isEmpty())
         return; // no document to look at yet: its completion brings another look
     const QString href = o.value(QStringLiteral("href")).toString();
-    if (!isMemberPage(href)) {
-        // The pane shows something else (the answer to a submission, a page the user opened): the
-        // member's page is loaded again, once; its completion brings the next look.
-        if (!m_navigated && !m_pane.isLoading()) {
+    if (m_pane.isLoading())
+        return; // its completion brings the next look
+    if (!isMemberPage(href) || !m_pane.loadSucceeded()) {
+        // The pane shows something else (the answer to a submission, a page the user opened, a load
+        // that failed): the member's page is loaded again, once, and its completion brings the next
+        // look. Not before the fetch has said where the page redirects to, though.
+        if (m_fetchedText && !m_navigated) {
             m_navigated = true;
             m_pane.Navigate(m_address);
         }

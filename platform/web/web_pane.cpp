@@ -189,6 +189,11 @@ bool WebPane::isLoading() const
     return m_loading;
 }
 
+bool WebPane::loadSucceeded() const
+{
+    return m_loadSucceeded;
+}
+
 void WebPane::raiseLater(void (WebPane::*event)(const QString&), const QString& address)
 {
     QMetaObject::invokeMethod(this, [this, event, address] { emit(this->*event)(address); }, Qt::QueuedConnection);
@@ -212,6 +217,7 @@ void WebPane::onLoadingChanged(const QWebEngineLoadingInfo& info)
         return;
     }
     m_loading = false;
+    m_loadSucceeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     // A write asked for while the blank document was still loading goes to that document now.
     for (const QString& html : std::exchange(m_pendingWrites, {}))
         writeNow(html);

@@ -58,6 +58,9 @@ public:
     QWebEngineView* view() const;
     // Whether a navigation is under way (started and not yet finished).
     bool isLoading() const;
+    // Whether the last navigation that finished got its document (false for a network failure,
+    // which leaves the pane blank).
+    bool loadSucceeded() const;
 
 signals:
     // Both are raised from the event loop, never from inside the browser engine, so that a handler may
@@ -88,6 +91,7 @@ private:
     bool m_loading = false;
     // The navigation under way has put its document in place.
     bool m_documentPlaced = false;
+    bool m_loadSucceeded = true;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };

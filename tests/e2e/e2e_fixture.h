@@ -2,6 +2,7 @@
 // The real main window against the demo club on a free loopback port: sign-in, clicks, and what the
 // club received.
 #include "app/main_window/form1.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/recorders.h"
 #include "tools/democlub/server.h"
 

@@ -3,6 +3,7 @@
 #include "tests/support/wait.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/browser_pane_helpers.h"
+#include "tests/support/ports.h"
 #include "tools/democlub/server.h"
 
 #include <QJsonArray>
@@ -97,6 +98,34 @@ TEST_F(WebPaneTest, SubmitSendsTheFormEvenWhenAFieldIsNamedSubmit)
     EXPECT_EQ(club.submissions()[0].tid, "12345678");
     EXPECT_EQ(club.submissions()[0].relationTo, "파롬");
     club.stop();
+}
+
+TEST_F(WebPaneTest, AFailedLoadLeavesThePaneBlankAndSaysSo)
+{
+    pane.Navigate(QStringLiteral("http://127.0.0.1:%1/").arg(testing_support::closedPort()));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(pane.loadSucceeded());
+    // Not the engine's own English error page.
+    EXPECT_EQ(bodyText(pane), QString());
+    EXPECT_TRUE(pane.view()->grab().toImage().pixelColor(20, 20) == QColor(Qt::white));
+
+    pane.Navigate(QStringLiteral("about:<p>x</p>"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(pane.loadSucceeded());
+}
+
+TEST(WebPaneLifetime, AScriptsCallbackNeverRunsOnceItsPaneIsBeingDestroyed)
+{
+    bool called = false;
+    {
+        WebPane pane;
+        pane.Navigate(QStringLiteral("about:<p>x</p>"));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !pane.isLoading(); }, 15000));
+        // Still pending when the pane goes: the engine answers it from the page's destructor.
+        pane.evaluate(QStringLiteral("function () { return 1; }"), {}, [&](const QString&) { called = true; });
+    }
+    testing_support::pause(300);
+    EXPECT_FALSE(called);
 }
 
 TEST_F(WebPaneTest, SilentSwallowsThePagesDialogs)
