@@ -15,23 +15,36 @@ namespace {
 // What the pane's document is, as one snapshot: its address, whether it has finished loading, and
 // whether it holds the form and the phrase.
 const QString kProbe = QStringLiteral(
-    "function (formName, phrase) {"
+    "function (formName, phrase, toField, fromField, contentField) {"
     "  var root = document.documentElement;"
-    "  return { href: location.href, complete: document.readyState === 'complete',"
-    "           form: !!document.forms.namedItem(formName),"
+    "  var form = document.forms.namedItem(formName);"
+    "  var fields = !!form && [toField, fromField, contentField].every(function (n) { return !!form.elements.namedItem(n); });"
+    "  return { href: location.href, complete: document.readyState === 'complete', form: fields,"
     "           linked: !!root && root.outerHTML.indexOf(phrase) >= 0 };"
     "}");
 
-// Sends the form only from the document that was checked, and only while it lacks the phrase.
+// Sends the form only from the document that was checked, and only while it lacks the phrase; the
+// fields are written again first, so the request never goes without the names whatever became of
+// the filling-in when the page completed.
 const QString kSubmit = QStringLiteral(
-    "function (href, formName, phrase) {"
+    "function (href, formName, phrase, toField, to, fromField, from, contentField, content) {"
     "  if (location.href !== href) return false;"
     "  if (document.documentElement.outerHTML.indexOf(phrase) >= 0) return false;"
     "  var form = document.forms.namedItem(formName);"
     "  if (!form) return false;"
+    "  var fields = [[toField, to], [fromField, from], [contentField, content]];"
+    "  for (var i = 0; i < fields.length; ++i) {"
+    "    var field = form.elements.namedItem(fields[i][0]);"
+    "    if (!field) return false;"
+    "    field.value = fields[i][1];"
+    "  }"
     "  HTMLFormElement.prototype.submit.call(form);"
     "  return true;"
     "}");
+
+// While a check waits for the pane, it looks at the document this often as well as at each completed
+// load, so that no look lost in a change of document leaves it waiting.
+constexpr std::chrono::milliseconds kLookInterval{250};
 
 bool sameAddress(const QString& a, const QString& b)
 {
@@ -50,6 +63,11 @@ RequestPageCheck::RequestPageCheck(platform::web::WebPane& pane, platform::web::
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(loadLimit);
     connect(&m_deadline, &QTimer::timeout, this, &RequestPageCheck::onDeadline);
+    m_look.setInterval(kLookInterval);
+    connect(&m_look, &QTimer::timeout, this, [this] {
+        if (active() && !m_document)
+            probe();
+    });
     connect(&pane, &platform::web::WebPane::DocumentComplete, this, [this] {
         if (active())
             probe();
@@ -75,6 +93,7 @@ void RequestPageCheck::start(const QString& member, RunWorld::CheckDone done)
     m_navigated = false;
     m_overdue = false;
     m_deadline.start();
+    m_look.start();
     m_fetch = m_fetcher.openUrl(m_address, this, [this](const platform::web::FetchResult& r) { onFetched(r); });
     // A page that finished loading before the check is looked at now; one still loading, when it completes.
     if (!m_pane.isLoading())
@@ -86,6 +105,7 @@ void RequestPageCheck::cancel()
     ++m_generation;
     m_done = {};
     m_deadline.stop();
+    m_look.stop();
     if (m_fetch) {
         m_fetcher.cancel(m_fetch);
         m_fetch = 0;
@@ -96,7 +116,8 @@ void RequestPageCheck::probe()
 {
     QPointer<RequestPageCheck> self(this);
     const quint64 generation = m_generation;
-    m_pane.evaluate(kProbe, {kRequestForm, kAlreadyLinkedPhrase}, [self, generation](const QString& json) {
+    const QStringList arguments{kRequestForm, kAlreadyLinkedPhrase, kRelationToField, kRelationFromField, kContentField};
+    m_pane.evaluate(kProbe, arguments, [self, generation](const QString& json) {
         if (self)
             self->onProbed(generation, json);
     });
@@ -202,7 +223,7 @@ void RequestPageCheck::finish(PageCheck check)
         done(check);
 }
 
-void RequestPageCheck::submit(const QString& member, RunWorld::SubmitDone done)
+void RequestPageCheck::submit(const QString& member, const FormValues& values, RunWorld::SubmitDone done)
 {
     if (member != m_readyMember || m_readyHref.isEmpty()) {
         done(false);
@@ -210,7 +231,9 @@ void RequestPageCheck::submit(const QString& member, RunWorld::SubmitDone done)
     }
     const QString href = std::exchange(m_readyHref, QString());
     QPointer<RequestPageCheck> self(this);
-    m_pane.evaluate(kSubmit, {href, kRequestForm, kAlreadyLinkedPhrase}, [self, done = std::move(done)](const QString& json) {
+    const QStringList arguments{href,           kRequestForm,       kAlreadyLinkedPhrase, kRelationToField, values.relationTo,
+                                kRelationFromField, values.relationFrom, kContentField,      values.content};
+    m_pane.evaluate(kSubmit, arguments, [self, done = std::move(done)](const QString& json) {
         if (self)
             done(json == u"true");
     });

@@ -34,9 +34,14 @@ public:
     void cancel();
     bool active() const { return static_cast<bool>(m_done); }
 
-    // Submits the form of the document last found ready for this member, if the pane still shows it
-    // and it still lacks the already-linked phrase.
-    void submit(const QString& member, RunWorld::SubmitDone done);
+    struct FormValues {
+        QString relationTo;
+        QString relationFrom;
+        QString content;
+    };
+    // Submits the form of the document last found ready for this member, with these values, if the
+    // pane still shows it and it still lacks the already-linked phrase.
+    void submit(const QString& member, const FormValues& values, RunWorld::SubmitDone done);
 
 private:
     struct Document {
@@ -57,6 +62,7 @@ private:
     platform::web::PageFetcher& m_fetcher;
     AddressOf m_addressOf;
     QTimer m_deadline;
+    QTimer m_look;
 
     quint64 m_generation = 0; // answers from an earlier check are dropped
     RunWorld::CheckDone m_done;

@@ -155,9 +155,20 @@ void RequestRun::onSubmitted(quint64 token, const Member& member, bool sent)
     }
     if (token != m_token || state() != RunState::Checking || !stillSelected)
         return;
-    // Not sent: the page changed under the check, and it is looked at again at the next tick.
-    if (sent)
+    if (sent) {
+        m_unsentMember.reset();
         toAdvance(); // the advance follows 1000 ms later
+        return;
+    }
+    // Not sent: the page changed under the check, and it is looked at again at the next tick; a page
+    // that keeps changing is passed over.
+    m_unsent = m_unsentMember == member ? m_unsent + 1 : 1;
+    m_unsentMember = member;
+    if (m_unsent < kUnsentAttempts)
+        return;
+    m_unsentMember.reset();
+    note(member, MemberOutcome::Failed, {PageCheck::Verdict::Failed, QStringLiteral("the form could not be sent"), 0, {}});
+    toAdvance();
 }
 
 QString RequestRun::note(const Member& member, MemberOutcome outcome, const PageCheck& check)

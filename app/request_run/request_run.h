@@ -67,6 +67,9 @@ public:
     static constexpr int kUnreachableChecks = 3;
     // Members in a row whose page had no form before the run stops: the site has changed.
     static constexpr int kNoFormInARow = 3;
+    // Checks of one member whose form could not be sent (its page changed each time) before it is
+    // passed over as failed.
+    static constexpr int kUnsentAttempts = 3;
 
     explicit RequestRun(RunWorld& world);
 
@@ -110,6 +113,8 @@ private:
     std::optional<Member> m_sent; // submitted, and not yet moved on from
     int m_unreachable = 0;
     int m_noForm = 0;
+    std::optional<Member> m_unsentMember; // whose form could not be sent, and how often in a row
+    int m_unsent = 0;
     std::shared_ptr<int> m_life = std::make_shared<int>(0); // answers after the run's end are dropped
 };
 

@@ -1,5 +1,6 @@
 // A long run with short timer intervals over 200 members, some linked, with the club answering
-// slowly and failing now and then: every unlinked member is asked exactly once, in list order.
+// slowly and failing now and then: every unlinked member whose page did not fail is asked exactly
+// once, in list order, and the end message names the others.
 #include "tests/support/wait.h"
 #include "app/main_window/list_box.h"
 #include "controls/glossbutton/gloss_button.h"
@@ -8,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -43,13 +46,34 @@ TEST(RequestRunSoak, EveryUnlinkedMemberOnceInOrderDespiteASlowAndFlakyClub)
                                 600000));
     testing_support::pause(1000);
 
-    EXPECT_EQ(f.submittedIds(), unlinked);
+    // A member whose page failed is passed over and named; every other unlinked member is asked
+    // exactly once, in list order, and the box counts both.
+    QStringList failed;
+    for (const auto& [member, outcome] : f.recordedOutcomes()) {
+        if (outcome == QStringLiteral("failed"))
+            failed << member;
+    }
+    QStringList expected = unlinked;
+    for (const QString& member : failed)
+        expected.removeOne(member);
+    EXPECT_EQ(f.submittedIds(), expected);
+    std::set<std::string> answered500;
+    for (const democlub::Visit& v : f.club.visits()) {
+        if (v.status == 500)
+            answered500.insert(v.tid);
+    }
+    EXPECT_GT(answered500.size(), 10u); // the club did fail now and then
+    for (const QString& member : failed)
+        EXPECT_TRUE(answered500.count(member.toStdString())) << member.toStdString();
     ASSERT_EQ(f.boxes.size(), 1u);
-    EXPECT_EQ(f.boxes[0].request.text, QStringLiteral("모두 신청했어요!"));
-    int failed = 0;
-    for (const democlub::Visit& v : f.club.visits())
-        failed += v.status == 500;
-    EXPECT_GT(failed, 10); // the club did fail now and then
+    const platform::MessageBoxRequest& box = f.boxes[0].request;
+    if (failed.isEmpty()) {
+        EXPECT_EQ(box.text, QStringLiteral("모두 신청했어요!"));
+    } else {
+        EXPECT_TRUE(box.text.contains(QStringLiteral("보내지 못함 %1명").arg(failed.size()))) << box.text.toStdString();
+        for (const QString& member : failed)
+            EXPECT_TRUE(box.details.contains(member));
+    }
 }
 
 } // namespace

@@ -341,17 +341,24 @@ TEST(RequestRun, StopWhileASubmissionIsOnItsWayNeverSendsTwice)
     EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m1"}));
 }
 
-TEST(RequestRun, AFormThatCouldNotBeSentIsCheckedAgain)
+TEST(RequestRun, AFormThatCouldNotBeSentIsCheckedAgainThenPassedOver)
 {
-    Fixture f({"m0"});
+    Fixture f({"m0", "m1"});
     f.run.buttonClick();
+    for (int i = 1; i < app::RequestRun::kUnsentAttempts; ++i) {
+        f.run.checkTick();
+        std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
+        std::exchange(f.world.pendingSubmit, {})(false); // the page changed under the check
+        EXPECT_EQ(f.run.state(), RunState::Checking);
+        EXPECT_TRUE(f.world.records.empty());
+    }
     f.run.checkTick();
     std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
-    std::exchange(f.world.pendingSubmit, {})(false); // the page changed under the check
-    EXPECT_EQ(f.run.state(), RunState::Checking);
-    EXPECT_TRUE(f.world.records.empty());
-    f.run.checkTick();
-    EXPECT_TRUE(f.world.pendingCheck);
+    std::exchange(f.world.pendingSubmit, {})(false);
+    EXPECT_EQ(f.run.state(), RunState::Advancing);
+    EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m0"), MemberOutcome::Failed));
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit m1")).size(), 1);
 }
 
 TEST(RequestRun, UnreachableClubStopsTheRunOnThatMemberAfterConsecutiveChecksAndResumesThere)
