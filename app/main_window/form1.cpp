@@ -7,7 +7,7 @@
 #include "app/main_window/request_page_check.h"
 #include "app/request_run/request_run.h"
 #include "app/request_run/run_record.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "platform/fonts.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/page_fetcher.h"
@@ -189,8 +189,8 @@ void Form1::createControls(const TimerIntervals& intervals)
 
 void Form1::loadButtons()
 {
-    Command1->UserControl_ReadProperties(storedCommand1Settings());
-    GlossButton1->UserControl_ReadProperties(storedGlossButton1Settings());
+    controls::UserControl_ReadProperties(*Command1, storedCommand1Settings());
+    controls::UserControl_ReadProperties(*GlossButton1, storedGlossButton1Settings());
 }
 
 void Form1::showEvent(QShowEvent* e)

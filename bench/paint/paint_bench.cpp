@@ -2,7 +2,7 @@
 // against Qt's Fusion style painting a QPushButton of the same size and caption into an image; and how long
 // re-applying the window shape takes (it runs before every paint of the window); and how long the image as the
 // window shows it takes to make, against copying the image.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/shape_geometry.h"
 #include "controls/glossbutton/snapshot.h"
 #include "platform/standalone_host.h"
@@ -38,7 +38,7 @@ std::unique_ptr<controls::GlossButton> makeButton(platform::StandaloneHost& host
 {
     auto button = std::make_unique<controls::GlossButton>(host);
     button->resize(size.width, size.height);
-    button->UserControl_InitProperties();
+    controls::UserControl_InitProperties(*button);
     button->setFont(host.ambientFont());
     button->setCaption(QString::fromUtf8(size.caption));
     button->setStyle(style);

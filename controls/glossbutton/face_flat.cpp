@@ -1,7 +1,7 @@
 // The face of Style 1: only the container's colour at rest, a light gradient in a grey frame under the mouse,
 // a darker one when pressed, and a white field in a blue-grey frame when checked.
 #include "controls/glossbutton/cut_corner_frame.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/gradient.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ void paintBands(platform::Surface& dc, std::int32_t R, std::int32_t B, const Fou
 
 } // namespace
 
-void GlossButton::DrawFlatFace(std::int32_t& State)
+void GlossButtonPrivate::DrawFlatFace(std::int32_t& State)
 {
     const auto R = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
     const auto B = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));

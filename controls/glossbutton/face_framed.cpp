@@ -1,7 +1,7 @@
 // The face of Style 0: a white-to-warm-grey face in a dark blue frame with cut corners, a blue ring when
 // focused, an orange ring under the mouse, and a darker inverted face when pressed.
 #include "controls/glossbutton/cut_corner_frame.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/gradient.h"
 
 #include <cmath>
@@ -24,7 +24,7 @@ void bandRow(platform::Surface& dc, std::int32_t x1, std::int32_t x2, std::int32
 
 } // namespace
 
-void GlossButton::DrawFramedFace(std::int32_t& State)
+void GlossButtonPrivate::DrawFramedFace(std::int32_t& State)
 {
     const auto R = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
     const auto B = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));

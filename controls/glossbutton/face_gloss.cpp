@@ -1,7 +1,7 @@
 // The gloss face of Styles 2, 3, 4, 5 and 7: the face colour, a glow rising from the bottom (Style 7: the
 // middle), an edge ring along the window shape and a gloss band fading from white at the top.
 #include "controls/glossbutton/colour.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/gloss_parameters.h"
 #include "controls/glossbutton/gloss_rows.h"
 #include "controls/glossbutton/glow.h"
@@ -20,7 +20,7 @@ constexpr OleColor kDisabledBright = 0xFFFFFF;
 
 } // namespace
 
-void GlossButton::DrawGlossFace(std::int32_t& State)
+void GlossButtonPrivate::DrawGlossFace(std::int32_t& State)
 {
     GlossParameters P = glossParameters(m_Style, width(), height(), m_CornerRadius);
     // An unknown state (5, -1, ...) paints no face: the cleared image keeps only caption and picture.
@@ -32,7 +32,7 @@ void GlossButton::DrawGlossFace(std::int32_t& State)
     PaintGlossFace(W, H, *colour, P);
 }
 
-void GlossButton::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colour, GlossParameters& P)
+void GlossButtonPrivate::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colour, GlossParameters& P)
 {
     if (m_CornerRadius < 1)
         m_CornerRadius = 1;
@@ -62,7 +62,7 @@ void GlossButton::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleColor Colo
     paintGlossRows(m_Surface, m_GlossRows, edge, Colour, P, r);
 }
 
-void GlossButton::PaintGlow(platform::Surface& dc, const GlossParameters& P, std::int32_t W, std::int32_t H,
+void GlossButtonPrivate::PaintGlow(platform::Surface& dc, const GlossParameters& P, std::int32_t W, std::int32_t H,
                             OleColor Colour, OleColor Bright)
 {
     // Too small a face (a glow radius of 0 or less, as Style 3 below a height of 8) has no glow.

@@ -1,7 +1,7 @@
 // The face of Style 6: a vertical gradient from ColorBright at the top and bottom to the face colour in the
 // middle, a light crescent below the top edge and a dark one-pixel outline, painted pixel by pixel.
 #include "controls/glossbutton/colour.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/rounded_face_layout.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace controls {
 
-void GlossButton::DrawRoundedFace(std::int32_t& State)
+void GlossButtonPrivate::DrawRoundedFace(std::int32_t& State)
 {
     const auto W1 = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
     const auto H1 = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));
@@ -21,7 +21,7 @@ void GlossButton::DrawRoundedFace(std::int32_t& State)
     PaintRoundedFace(W1, H1, *colour);
 }
 
-void GlossButton::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour)
+void GlossButtonPrivate::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour)
 {
     const std::int32_t r = m_CornerRadius;
     std::int32_t fifty = 50;

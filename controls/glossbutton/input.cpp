@@ -1,12 +1,13 @@
 // The host's notifications to the control (keys, mouse, focus, size, life) and their translation from
 // Qt's events, which happens in event() and nowhere else.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "platform/host_input.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QtMath>
 
 #include <exception>
@@ -19,18 +20,18 @@ constexpr std::int16_t kLeftButton = 1;
 
 } // namespace
 
-void GlossButton::UserControl_Initialize()
+void GlossButtonPrivate::UserControl_Initialize()
 {
 }
 
-void GlossButton::UserControl_Terminate()
+void GlossButtonPrivate::UserControl_Terminate()
 {
     endSubclassing();
 }
 
 // Enter presses like the left button, whatever the shift keys; held down, it presses again at every
 // repeat, and only its release clicks.
-void GlossButton::UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
+void GlossButtonPrivate::UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
 {
     if (!m_Enabled || KeyCode != kKeyEnter)
         return;
@@ -41,7 +42,7 @@ void GlossButton::UserControl_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shi
     UserControl_MouseDown(button, shift, x, y);
 }
 
-void GlossButton::UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
+void GlossButtonPrivate::UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
 {
     if (!m_Enabled || KeyCode != kKeyEnter)
         return;
@@ -49,54 +50,55 @@ void GlossButton::UserControl_KeyUp(std::int16_t& KeyCode, std::int16_t& /*Shift
     std::int16_t shift = 0;
     float x = 0;
     float y = 0;
-    const QPointer<GlossButton> alive(this);
+    const QPointer<GlossButton> alive(q);
     UserControl_MouseUp(button, shift, x, y);
     if (alive)
-        emit Click();
+        emit q->Click();
 }
 
-void GlossButton::UserControl_Click()
+void GlossButtonPrivate::UserControl_Click()
 {
     if (m_Enabled)
-        emit Click();
+        emit q->Click();
 }
 
-void GlossButton::UserControl_DblClick()
+void GlossButtonPrivate::UserControl_DblClick()
 {
     if (!m_Enabled)
         return;
     requestRedraw(StatePressed);
-    emit DblClick();
+    emit q->DblClick();
 }
 
-void GlossButton::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+void GlossButtonPrivate::UserControl_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
 {
     if (!m_Enabled)
         return;
     m_HasFocus = true;
     requestRedraw(StatePressed);
-    emit MouseDown(Button, Shift, X, Y);
+    emit q->MouseDown(Button, Shift, X, Y);
 }
 
-void GlossButton::UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+void GlossButtonPrivate::UserControl_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
 {
     if (!m_Enabled)
         return;
-    const QPointer<GlossButton> alive(this);
-    emit MouseMove(Button, Shift, X, Y);
+    const QPointer<GlossButton> alive(q);
+    emit q->MouseMove(Button, Shift, X, Y);
     if (!alive)
         return;
     // Dragging off with the left button alone drops the hover look at once; the arguments are read
     // after the event, as the container's handler may have changed them. The edge counts as inside.
-    const float width = static_cast<float>(this->width());
-    const float height = static_cast<float>(this->height());
+    const float width = static_cast<float>(q->width());
+    const float height = static_cast<float>(q->height());
     if (Button == kLeftButton && (X < 0 || X > width || Y < 0 || Y > height)) {
         m_MouseOver = false;
+        accessibleStateChanged(false, false, false, true);
         requestRedraw(StateNormal);
     }
 }
 
-void GlossButton::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+void GlossButtonPrivate::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
 {
     if (!m_Enabled)
         return;
@@ -106,30 +108,30 @@ void GlossButton::UserControl_MouseUp(std::int16_t& Button, std::int16_t& Shift,
         else if (m_HasFocus)
             requestRedraw(StateFocused);
     }
-    emit MouseUp(Button, Shift, X, Y);
+    emit q->MouseUp(Button, Shift, X, Y);
 }
 
-void GlossButton::UserControl_EnterFocus()
+void GlossButtonPrivate::UserControl_EnterFocus()
 {
     m_HasFocus = true;
     if (m_Enabled && !m_Checked && !m_MouseOver)
         requestRedraw(StateFocused);
 }
 
-void GlossButton::UserControl_ExitFocus()
+void GlossButtonPrivate::UserControl_ExitFocus()
 {
     m_HasFocus = false;
     if (m_Enabled && !m_Checked)
         requestRedraw(StateNormal);
 }
 
-void GlossButton::UserControl_Resize()
+void GlossButtonPrivate::UserControl_Resize()
 {
     requestShape();
     requestRedraw(StateNormal);
 }
 
-void GlossButton::UserControl_Show()
+void GlossButtonPrivate::UserControl_Show()
 {
     requestShape();
     requestRedraw(StateNormal);
@@ -146,7 +148,7 @@ void GlossButton::UserControl_Show()
 // - Focus entering and leaving are reported as Qt moves the keyboard focus, window activation
 //   included; on a press that gives the control the focus, focus enters before MouseDown.
 // - Key repeats arrive as key downs only; Tab keeps moving the focus and is not reported.
-bool GlossButton::translateInput(QEvent* e)
+bool GlossButtonPrivate::translateInput(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -174,15 +176,15 @@ bool GlossButton::translateInput(QEvent* e)
         if (button == 0)
             return true;
         const QPoint at(qFloor(me->position().x()), qFloor(me->position().y()));
-        const QRegion shape = mask();
-        const bool over = rect().contains(at) && (shape.isEmpty() || shape.contains(at));
+        const QRegion shape = q->mask();
+        const bool over = q->rect().contains(at) && (shape.isEmpty() || shape.contains(at));
         const bool clicks = button == kLeftButton && m_LeftPressPending && over;
         if (button == kLeftButton)
             m_LeftPressPending = false;
         std::int16_t shift = platform::shiftKeyMask(me->modifiers());
         float x = static_cast<float>(me->position().x());
         float y = static_cast<float>(me->position().y());
-        const QPointer<GlossButton> alive(this);
+        const QPointer<GlossButton> alive(q);
         UserControl_MouseUp(button, shift, x, y);
         if (clicks && alive)
             UserControl_Click();
@@ -217,14 +219,14 @@ bool GlossButton::translateInput(QEvent* e)
     }
 }
 
-void GlossButton::runReportingFailures(const std::function<void()>& step)
+void GlossButtonPrivate::runReportingFailures(const std::function<void()>& step)
 {
     // The step may raise an event whose handler deletes the control before it fails.
-    const QPointer<GlossButton> alive(this);
+    const QPointer<GlossButton> alive(q);
     const auto report = [&](const QString& message) {
         platform::ControlHost* host = alive ? m_Host.get() : nullptr;
         if (host)
-            host->unhandledError(*this, message);
+            host->unhandledError(*q, message);
         else
             qWarning("Unhandled error in a GlossButton: %s", qPrintable(message));
     };
@@ -239,6 +241,10 @@ void GlossButton::runReportingFailures(const std::function<void()>& step)
 
 bool GlossButton::event(QEvent* e)
 {
+    GlossButtonPrivate* d = d_ptr.get();
+    // Events that reach the widget while it is made or unmade are the widget's alone.
+    if (!d)
+        return QWidget::event(e);
     switch (e->type()) {
     case QEvent::Resize:
     case QEvent::Show:
@@ -247,23 +253,26 @@ bool GlossButton::event(QEvent* e)
         // The widget's own handling first, so that the persistent image has its new size before the
         // notification repaints it.
         const bool handled = QWidget::event(e);
-        runReportingFailures([&] {
+        d->runReportingFailures([&] {
             switch (e->type()) {
-            case QEvent::Resize: UserControl_Resize(); break;
-            case QEvent::Show: UserControl_Show(); break;
-            case QEvent::FocusIn: UserControl_EnterFocus(); break;
-            default: UserControl_ExitFocus(); break;
+            case QEvent::Resize: d->UserControl_Resize(); break;
+            case QEvent::Show: d->UserControl_Show(); break;
+            case QEvent::FocusIn: d->UserControl_EnterFocus(); break;
+            default: d->UserControl_ExitFocus(); break;
             }
         });
         return handled;
     }
+    case QEvent::Shortcut:
+        d->runReportingFailures([&] { d->accessKeyPressed(static_cast<QShortcutEvent*>(e)->isAmbiguous()); });
+        return true;
     default:
         break;
     }
 
     // Only our own input can throw, so an event whose handler failed was ours.
     bool ours = true;
-    runReportingFailures([&] { ours = translateInput(e); });
+    d->runReportingFailures([&] { ours = d->translateInput(e); });
     if (!ours)
         return QWidget::event(e);
     e->accept();

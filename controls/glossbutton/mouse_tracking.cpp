@@ -1,7 +1,7 @@
 // Hover at run time. The control subclasses its own window: before every paint it re-applies its shape,
 // and after the window's own handling of a mouse move it starts the hover look and asks for one leave
 // notification, whose arrival ends the hover look again.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "platform/window/module_table.h"
 #include "platform/window/mouse_leave.h"
 
@@ -11,7 +11,7 @@ namespace controls {
 
 using namespace platform;
 
-void GlossButton::startMouseTracking()
+void GlossButtonPrivate::startMouseTracking()
 {
     m_TrackMouse = true;
     m_TrackUser32 = IsFunctionExported(QStringLiteral("TrackMouseEvent"), QStringLiteral("User32"));
@@ -27,12 +27,12 @@ void GlossButton::startMouseTracking()
     m_Subclasser.sc_WatchMsg(hWnd, WM_MOUSELEAVE, TimingAfter);
 }
 
-void GlossButton::endSubclassing()
+void GlossButtonPrivate::endSubclassing()
 {
     m_Subclasser.sc_UnSubclassAll();
 }
 
-bool GlossButton::IsFunctionExported(const QString& FunctionName, const QString& ModuleName) const
+bool GlossButtonPrivate::IsFunctionExported(const QString& FunctionName, const QString& ModuleName) const
 {
     HMODULE module = GetModuleHandle(ModuleName);
     bool loadedHere = false;
@@ -48,7 +48,7 @@ bool GlossButton::IsFunctionExported(const QString& FunctionName, const QString&
     return exported;
 }
 
-void GlossButton::TrackMouseLeave(HWND hWnd)
+void GlossButtonPrivate::TrackMouseLeave(HWND hWnd)
 {
     if (!m_TrackMouse)
         return;
@@ -63,7 +63,7 @@ void GlossButton::TrackMouseLeave(HWND hWnd)
         comctlTrackMouseEvent(&request);
 }
 
-void GlossButton::WindowHook::HandleWindowMessage(bool bBefore, bool& bHandled, std::int32_t& lReturn, HWND hWnd,
+void GlossButtonPrivate::WindowHook::HandleWindowMessage(bool bBefore, bool& bHandled, std::int32_t& lReturn, HWND hWnd,
                                                   UINT uMsg, WPARAM wParam, LPARAM lParam, std::int32_t& lParamUser)
 {
     m_Button.runReportingFailures(
@@ -71,7 +71,7 @@ void GlossButton::WindowHook::HandleWindowMessage(bool bBefore, bool& bHandled, 
 }
 
 // Every message is watched in one table only, and none is ever handled here in place of the window.
-void GlossButton::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std::int32_t& /*lReturn*/, HWND hWnd,
+void GlossButtonPrivate::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std::int32_t& /*lReturn*/, HWND hWnd,
                                       UINT uMsg, WPARAM wParam, LPARAM lParam, std::int32_t& /*lParamUser*/)
 {
     switch (uMsg) {
@@ -88,9 +88,10 @@ void GlossButton::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std:
         // The left column and the top row do not count as inside.
         if (width() > X && height() > Y && X > 0 && Y > 0) {
             m_MouseOver = true;
+            accessibleStateChanged(false, false, false, true);
             TrackMouseLeave(hWnd);
-            const QPointer<GlossButton> alive(this);
-            emit MouseEnter();
+            const QPointer<GlossButton> alive(q);
+            emit q->MouseEnter();
             if (alive)
                 requestRedraw(StateHover);
         }
@@ -98,8 +99,9 @@ void GlossButton::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std:
     }
     case WM_MOUSELEAVE: {
         m_MouseOver = false;
-        const QPointer<GlossButton> alive(this);
-        emit MouseLeave();
+        accessibleStateChanged(false, false, false, true);
+        const QPointer<GlossButton> alive(q);
+        emit q->MouseLeave();
         if (alive && !m_Checked)
             requestRedraw(m_HasFocus ? StateFocused : StateNormal);
         break;
@@ -109,12 +111,12 @@ void GlossButton::HandleWindowMessage(bool /*bBefore*/, bool& /*bHandled*/, std:
     }
 }
 
-std::int16_t GlossButton::LoWord(std::int32_t Value)
+std::int16_t GlossButtonPrivate::LoWord(std::int32_t Value)
 {
     return static_cast<std::int16_t>(pointX(Value));
 }
 
-std::int16_t GlossButton::HiWord(std::int32_t Value)
+std::int16_t GlossButtonPrivate::HiWord(std::int32_t Value)
 {
     return static_cast<std::int16_t>(pointY(Value));
 }

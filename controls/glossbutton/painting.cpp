@@ -1,6 +1,6 @@
 // The one repaint path: clear the persistent image, paint the face of the style, then caption and picture.
 #include "controls/glossbutton/caption_layout.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -20,20 +20,20 @@ std::int32_t round(double value)
 
 } // namespace
 
-std::optional<OleColor> GlossButton::containerBackColour() const
+std::optional<OleColor> GlossButtonPrivate::containerBackColour() const
 {
     const platform::ControlHost* host = m_Host.get();
     if (!host)
         return std::nullopt;
     try {
-        return host->containerBackColor(*this);
+        return host->containerBackColor(*q);
     } catch (...) {
         // A container that cannot give its colour (or has gone) leaves the fill out.
         return std::nullopt;
     }
 }
 
-std::optional<OleColor> GlossButton::faceColour(std::int32_t State) const
+std::optional<OleColor> GlossButtonPrivate::faceColour(std::int32_t State) const
 {
     switch (State) {
     case StateNormal:
@@ -49,12 +49,16 @@ std::optional<OleColor> GlossButton::faceColour(std::int32_t State) const
     }
 }
 
-void GlossButton::Redraw(std::int32_t& State)
+void GlossButtonPrivate::Redraw(std::int32_t& State)
 {
     if (m_Checked)
         State = StateChecked;
     if (!m_Initialized)
         return;
+    const bool wasPressed = m_ShownState == StatePressed;
+    m_ShownState = State;
+    if (wasPressed != (State == StatePressed))
+        accessibleStateChanged(false, true, false, false);
     m_Surface.reset(width(), height(), kBackColor);
     switch (m_Style) {
     case StyleFramed:
@@ -80,14 +84,14 @@ void GlossButton::Redraw(std::int32_t& State)
     DrawIconWCaption(State);
 }
 
-void GlossButton::DrawIconWCaption(std::int32_t& vState)
+void GlossButtonPrivate::DrawIconWCaption(std::int32_t& vState)
 {
     const double SW = width();
     const double SH = height();
     const platform::Picture* picture = m_Picture.get();
     const std::int32_t pw = picture ? round(platform::himetricToPixels(picture->Width)) : 0;
     const std::int32_t ph = picture ? round(platform::himetricToPixels(picture->Height)) : 0;
-    const QFont font = QWidget::font();
+    const QFont font = q->QWidget::font();
     const QSize textSize = m_Caption.isEmpty() ? QSize(0, 0) : m_Surface.textExtent(font, m_Caption);
     const std::int32_t tw = textSize.width();
     const std::int32_t th = textSize.height();
@@ -122,14 +126,14 @@ void GlossButton::DrawIconWCaption(std::int32_t& vState)
             m_Surface.drawStatePicture(*picture, at.PX, at.PY, pw, ph, flags, brush);
         }
     }
-    repaint();
+    q->repaint();
 }
 
 void GlossButton::paintEvent(QPaintEvent* e)
 {
     // The window shows the persistent image; what it does not cover is the control's BackColor.
     QPainter painter(this);
-    const QImage& image = m_Surface.image();
+    const QImage& image = d_ptr->m_Surface.image();
     const QRegion uncovered = QRegion(e->rect()).subtracted(QRect(QPoint(0, 0), image.size()));
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, QColor::fromRgb(platform::Surface::pixel(kBackColor)));

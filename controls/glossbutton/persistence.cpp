@@ -1,5 +1,5 @@
 // Setting up a new instance, and saving and loading an instance through its container's property bag.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 
 namespace controls {
 namespace {
@@ -15,7 +15,7 @@ const QString kClassName = QStringLiteral("GlossButton");
 } // namespace
 
 // Only a container that still hosts the button sets it up, saves or loads it.
-void GlossButton::UserControl_InitProperties()
+void GlossButtonPrivate::UserControl_InitProperties()
 {
     const platform::ControlHost* host = m_Host.get();
     if (!host)
@@ -30,11 +30,12 @@ void GlossButton::UserControl_InitProperties()
         m_ColorButtonHover = kStockHover;
         m_ColorBright = kStockBright;
     }
-    m_Caption = host->extenderName(*this);
+    m_Caption = host->extenderName(*q);
+    grabAccessKey();
     m_Initialized = true;
 }
 
-void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
+void GlossButtonPrivate::UserControl_WriteProperties(platform::PropertyBag& PropBag)
 {
     const platform::ControlHost* host = m_Host.get();
     if (!host)
@@ -60,7 +61,7 @@ void GlossButton::UserControl_WriteProperties(platform::PropertyBag& PropBag)
     PropBag.WriteProperty(QStringLiteral("ColorScheme"), m_ColorScheme);
 }
 
-void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBag)
+void GlossButtonPrivate::UserControl_ReadProperties(const platform::PropertyBag& PropBag)
 {
     using namespace platform;
     const ControlHost* host = m_Host.get();
@@ -69,6 +70,8 @@ void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBa
     m_Enabled = toBoolean(PropBag.ReadProperty(QStringLiteral("Enabled"), true));
     setSurfaceFont(toFont(PropBag.ReadProperty(QStringLiteral("Font"), host->ambientFont())));
     m_Caption = toText(PropBag.ReadProperty(QStringLiteral("Caption"), kClassName));
+    m_CaptionFollowsName = false;
+    grabAccessKey();
     m_CaptionHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("CaptionHighLite"), false));
     m_CaptionHighLiteColor = toColour(PropBag.ReadProperty(QStringLiteral("CaptionHighLiteColor"), kHighLiteDefault));
     m_IconHighLite = toBoolean(PropBag.ReadProperty(QStringLiteral("IconHighLite"), false));
@@ -88,7 +91,7 @@ void GlossButton::UserControl_ReadProperties(const platform::PropertyBag& PropBa
 
     // The custom pointer (99) is a hand; the pointer follows DisplayHand only here.
     m_MousePointer = m_DisplayHand ? 99 : 1;
-    setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    q->setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_SurfaceForeColor = m_ForeColor;
     // Hover needs the window hook, which is never installed on a form being designed.
     if (host->ambientUserMode())

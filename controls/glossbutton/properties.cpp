@@ -1,6 +1,8 @@
 // Property getters and setters: each setter stores, notifies its container and repaints in a fixed order.
 #include "controls/glossbutton/colour.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
+
+#include <QAccessible>
 
 namespace controls {
 namespace {
@@ -23,29 +25,30 @@ constexpr Preset kPresets[] = {
 
 bool GlossButton::DisplayHand() const
 {
-    return m_DisplayHand;
+    return d_ptr->m_DisplayHand;
 }
 
-void GlossButton::setDisplayHand(bool newValue)
+void GlossButtonPrivate::setDisplayHand(bool newValue)
 {
     // The pointer follows only when properties are next read.
     m_DisplayHand = newValue;
 }
 
-bool GlossButton::Enabled()
+bool GlossButtonPrivate::Enabled()
 {
     // Reading the flag also shows the persistent image again; like the setter it never fails.
     try {
-        update();
+        q->update();
     } catch (...) {
     }
     return m_Enabled;
 }
 
-void GlossButton::setEnabled(bool bEnabled)
+void GlossButtonPrivate::setEnabled(bool bEnabled)
 {
     try {
         m_Enabled = bEnabled;
+        accessibleStateChanged(true, false, false, false);
         notify(QStringLiteral("Enabled"));
         requestRedraw(StateNormal);
     } catch (...) {
@@ -55,10 +58,10 @@ void GlossButton::setEnabled(bool bEnabled)
 
 std::int32_t GlossButton::ColorScheme() const
 {
-    return m_ColorScheme;
+    return d_ptr->m_ColorScheme;
 }
 
-void GlossButton::setColorScheme(std::int32_t newValue)
+void GlossButtonPrivate::setColorScheme(std::int32_t newValue)
 {
     if (newValue >= SchemeBlue && newValue <= SchemeOlive) {
         const Preset& preset = kPresets[newValue - 1];
@@ -74,10 +77,10 @@ void GlossButton::setColorScheme(std::int32_t newValue)
 
 std::int32_t GlossButton::BorderBrightness() const
 {
-    return m_BorderBrightness;
+    return d_ptr->m_BorderBrightness;
 }
 
-void GlossButton::setBorderBrightness(std::int32_t newValue)
+void GlossButtonPrivate::setBorderBrightness(std::int32_t newValue)
 {
     m_BorderBrightness = Clamp(newValue, -100, 100);
     notify(QStringLiteral("m_BorderBrightness"));
@@ -86,10 +89,10 @@ void GlossButton::setBorderBrightness(std::int32_t newValue)
 
 bool GlossButton::IconHighLite() const
 {
-    return m_IconHighLite;
+    return d_ptr->m_IconHighLite;
 }
 
-void GlossButton::setIconHighLite(bool PropVal)
+void GlossButtonPrivate::setIconHighLite(bool PropVal)
 {
     m_IconHighLite = PropVal;
     notify(QStringLiteral("IconHighLite"));
@@ -97,10 +100,10 @@ void GlossButton::setIconHighLite(bool PropVal)
 
 OleColor GlossButton::IconHighLiteColor() const
 {
-    return m_IconHighLiteColor;
+    return d_ptr->m_IconHighLiteColor;
 }
 
-void GlossButton::setIconHighLiteColor(OleColor PropVal)
+void GlossButtonPrivate::setIconHighLiteColor(OleColor PropVal)
 {
     m_IconHighLiteColor = PropVal;
     notify(QStringLiteral("IconHighLiteColor"));
@@ -108,10 +111,10 @@ void GlossButton::setIconHighLiteColor(OleColor PropVal)
 
 bool GlossButton::CaptionHighLite() const
 {
-    return m_CaptionHighLite;
+    return d_ptr->m_CaptionHighLite;
 }
 
-void GlossButton::setCaptionHighLite(bool PropVal)
+void GlossButtonPrivate::setCaptionHighLite(bool PropVal)
 {
     m_CaptionHighLite = PropVal;
     notify(QStringLiteral("CaptionHighLite"));
@@ -119,17 +122,17 @@ void GlossButton::setCaptionHighLite(bool PropVal)
 
 OleColor GlossButton::CaptionHighLiteColor() const
 {
-    return m_CaptionHighLiteColor;
+    return d_ptr->m_CaptionHighLiteColor;
 }
 
-void GlossButton::setCaptionHighLiteColor(OleColor PropVal)
+void GlossButtonPrivate::setCaptionHighLiteColor(OleColor PropVal)
 {
     m_CaptionHighLiteColor = PropVal;
     notify(QStringLiteral("CaptionHighLiteColor"));
 }
 
 // The four face colours share one rule: choosing a colour by hand leaves the preset.
-void GlossButton::setFaceColour(OleColor& member, OleColor value, const QString& notifiedName)
+void GlossButtonPrivate::setFaceColour(OleColor& member, OleColor value, const QString& notifiedName)
 {
     member = value;
     if (m_ColorScheme != SchemeCustom) {
@@ -142,50 +145,50 @@ void GlossButton::setFaceColour(OleColor& member, OleColor value, const QString&
 
 OleColor GlossButton::ColorBright() const
 {
-    return m_ColorBright;
+    return d_ptr->m_ColorBright;
 }
 
-void GlossButton::setColorBright(OleColor newValue)
+void GlossButtonPrivate::setColorBright(OleColor newValue)
 {
     setFaceColour(m_ColorBright, newValue, QStringLiteral("m_ColorBright"));
 }
 
 OleColor GlossButton::ColorButtonDown() const
 {
-    return m_ColorButtonDown;
+    return d_ptr->m_ColorButtonDown;
 }
 
-void GlossButton::setColorButtonDown(OleColor newValue)
+void GlossButtonPrivate::setColorButtonDown(OleColor newValue)
 {
     setFaceColour(m_ColorButtonDown, newValue, QStringLiteral("m_ColorButtonDown"));
 }
 
 OleColor GlossButton::ColorButtonUp() const
 {
-    return m_ColorButtonUp;
+    return d_ptr->m_ColorButtonUp;
 }
 
-void GlossButton::setColorButtonUp(OleColor newValue)
+void GlossButtonPrivate::setColorButtonUp(OleColor newValue)
 {
     setFaceColour(m_ColorButtonUp, newValue, QStringLiteral("m_ColorButtonUp"));
 }
 
 OleColor GlossButton::ColorButtonHover() const
 {
-    return m_ColorButtonHover;
+    return d_ptr->m_ColorButtonHover;
 }
 
-void GlossButton::setColorButtonHover(OleColor newValue)
+void GlossButtonPrivate::setColorButtonHover(OleColor newValue)
 {
     setFaceColour(m_ColorButtonHover, newValue, QStringLiteral("m_ColorButtonHover"));
 }
 
 OleColor GlossButton::ForeColor() const
 {
-    return m_ForeColor;
+    return d_ptr->m_ForeColor;
 }
 
-void GlossButton::setForeColor(OleColor NewForeColor)
+void GlossButtonPrivate::setForeColor(OleColor NewForeColor)
 {
     m_ForeColor = NewForeColor;
     m_SurfaceForeColor = NewForeColor;
@@ -193,12 +196,20 @@ void GlossButton::setForeColor(OleColor NewForeColor)
     requestRedraw(StateNormal);
 }
 
-platform::PictureRef GlossButton::Picture() const
+QPixmap GlossButton::Picture() const
 {
-    return m_Picture;
+    const platform::Picture* picture = d_ptr->m_Picture.get();
+    return picture ? QPixmap::fromImage(picture->image) : QPixmap();
 }
 
-void GlossButton::setPicture(platform::PictureRef Value)
+void GlossButton::setPicture(const QPixmap& Value)
+{
+    // Transparency is what an icon has and a bitmap lacks.
+    const platform::PictureType type = Value.hasAlphaChannel() ? platform::PictureType::Icon : platform::PictureType::Bitmap;
+    d_ptr->setPicture(Value.isNull() ? platform::PictureRef{} : platform::makePicture(Value.toImage(), type));
+}
+
+void GlossButtonPrivate::setPicture(platform::PictureRef Value)
 {
     m_Picture = std::move(Value);
     notify(QStringLiteral("Picture"));
@@ -207,22 +218,23 @@ void GlossButton::setPicture(platform::PictureRef Value)
 
 bool GlossButton::Checked() const
 {
-    return m_Checked;
+    return d_ptr->m_Checked;
 }
 
-void GlossButton::setChecked(bool Value)
+void GlossButtonPrivate::setChecked(bool Value)
 {
     m_Checked = Value;
+    accessibleStateChanged(false, false, true, false);
     requestRedraw(Value ? StateChecked : (m_MouseOver ? StateHover : StateNormal));
     notify(QStringLiteral("Checked"));
 }
 
 std::int32_t GlossButton::Style() const
 {
-    return m_Style;
+    return d_ptr->m_Style;
 }
 
-void GlossButton::setStyle(std::int32_t eVal)
+void GlossButtonPrivate::setStyle(std::int32_t eVal)
 {
     if (eVal == m_Style)
         return;
@@ -234,10 +246,10 @@ void GlossButton::setStyle(std::int32_t eVal)
 
 std::int32_t GlossButton::PictureAlignment() const
 {
-    return m_PictureAlignment;
+    return d_ptr->m_PictureAlignment;
 }
 
-void GlossButton::setPictureAlignment(std::int32_t eVal)
+void GlossButtonPrivate::setPictureAlignment(std::int32_t eVal)
 {
     if (eVal == m_PictureAlignment)
         return;
@@ -248,12 +260,18 @@ void GlossButton::setPictureAlignment(std::int32_t eVal)
 
 QString GlossButton::Caption() const
 {
-    return m_Caption;
+    return d_ptr->m_Caption;
 }
 
-void GlossButton::setCaption(const QString& New_Caption)
+void GlossButtonPrivate::setCaption(const QString& New_Caption)
 {
     m_Caption = New_Caption;
+    m_CaptionFollowsName = false;
+    grabAccessKey();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(q, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     notify(QStringLiteral("Caption"));
     requestRedraw(StateNormal);
 }
@@ -263,20 +281,25 @@ QFont GlossButton::Font() const
     return QWidget::font();
 }
 
-void GlossButton::setFont(const QFont& NewFont)
+QFont GlossButtonPrivate::Font() const
+{
+    return q->QWidget::font();
+}
+
+void GlossButtonPrivate::setFont(const QFont& NewFont)
 {
     setSurfaceFont(NewFont);
     notify(QStringLiteral("Font"));
     requestRedraw(StateNormal);
 }
 
-void GlossButton::setSurfaceFont(const QFont& font)
+void GlossButtonPrivate::setSurfaceFont(const QFont& font)
 {
     // A font given with only family and size would otherwise take its weight from the container
     // (the main window's frame is bold): the control's font is exactly the one it was given.
     QFont whole = font;
     whole.setResolveMask(QFont::AllPropertiesResolved);
-    QWidget::setFont(whole);
+    q->QWidget::setFont(whole);
 }
 
 } // namespace controls

@@ -1,6 +1,6 @@
 // The window shape of the rounded styles, applied as the widget's mask so that painting and mouse input
 // are both clipped to it, and the inner region that the gloss face paints against.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/shape_geometry.h"
 
 #include <cmath>
@@ -24,31 +24,31 @@ QRegion windowMask(const platform::Region& shape)
 
 } // namespace
 
-bool GlossButton::InsideCornerCircle(std::int32_t a, std::int32_t b, std::int32_t Radius) const
+bool GlossButtonPrivate::InsideCornerCircle(std::int32_t a, std::int32_t b, std::int32_t Radius) const
 {
     return controls::InsideCornerCircle(a, b, Radius);
 }
 
-bool GlossButton::InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top,
+bool GlossButtonPrivate::InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top,
                                   std::int32_t Width, std::int32_t Height, std::int32_t Radius) const
 {
     return controls::InsideRoundRect(x, y, Left, Top, Width, Height, Radius);
 }
 
-void GlossButton::ToggleRect(platform::Region& region, std::int32_t left, std::int32_t top, std::int32_t right,
+void GlossButtonPrivate::ToggleRect(platform::Region& region, std::int32_t left, std::int32_t top, std::int32_t right,
                              std::int32_t bottom)
 {
     controls::ToggleRect(region, left, top, right, bottom);
 }
 
-platform::Region GlossButton::BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int32_t Width,
+platform::Region GlossButtonPrivate::BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int32_t Width,
                                                std::int32_t Height, std::int32_t Radius)
 {
     m_CornerRadius = Radius < 1 ? 1 : Radius;
     return controls::BuildShapeRegion(Left, Top, Width, Height, m_CornerRadius);
 }
 
-void GlossButton::ApplyShape()
+void GlossButtonPrivate::ApplyShape()
 {
     const double SW = width();
     const double SH = height();
@@ -63,13 +63,13 @@ void GlossButton::ApplyShape()
     // schedules a repaint.
     if (!radius) {
         // A rectangular window; the corner radius keeps its last value (the picture margin uses it).
-        if (!mask().isEmpty())
-            clearMask();
+        if (!q->mask().isEmpty())
+            q->clearMask();
         return;
     }
     const QRegion shape = windowMask(BuildShapeRegion(0, 0, round(SW), round(SH), *radius));
-    if (mask() != shape)
-        setMask(shape);
+    if (q->mask() != shape)
+        q->setMask(shape);
     m_InnerRegion = BuildShapeRegion(1, 1, round(SW - 2), round(SH - 2), *radius);
 }
 

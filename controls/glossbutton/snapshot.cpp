@@ -1,33 +1,35 @@
 #include "controls/glossbutton/snapshot.h"
 
+#include "controls/glossbutton/gloss_button_p.h"
+
 #include <cstring>
 
 namespace controls {
 
 void GlossButtonSnapshot::paint(GlossButton& button, std::int32_t state)
 {
-    button.ApplyShape();
-    button.Redraw(state);
+    GlossButtonPrivate::get(button).ApplyShape();
+    GlossButtonPrivate::get(button).Redraw(state);
 }
 
 void GlossButtonSnapshot::redraw(GlossButton& button, std::int32_t state)
 {
-    button.Redraw(state);
+    GlossButtonPrivate::get(button).Redraw(state);
 }
 
 void GlossButtonSnapshot::applyShape(GlossButton& button)
 {
-    button.ApplyShape();
+    GlossButtonPrivate::get(button).ApplyShape();
 }
 
 const QImage& GlossButtonSnapshot::image(const GlossButton& button)
 {
-    return button.m_Surface.image();
+    return GlossButtonPrivate::get(button).m_Surface.image();
 }
 
 QImage GlossButtonSnapshot::windowImage(const GlossButton& button, QRgb outside)
 {
-    const QImage& painted = button.m_Surface.image();
+    const QImage& painted = GlossButtonPrivate::get(button).m_Surface.image();
     const QRegion mask = button.mask();
     if (mask.isEmpty() || painted.isNull())
         return painted.copy();
@@ -47,12 +49,13 @@ QImage GlossButtonSnapshot::windowImage(const GlossButton& button, QRgb outside)
 
 std::int32_t GlossButtonSnapshot::cornerRadius(const GlossButton& button)
 {
-    return button.m_CornerRadius;
+    return GlossButtonPrivate::get(button).m_CornerRadius;
 }
 
 const platform::Region* GlossButtonSnapshot::innerRegion(const GlossButton& button)
 {
-    return button.m_InnerRegion ? &*button.m_InnerRegion : nullptr;
+    const auto& region = GlossButtonPrivate::get(button).m_InnerRegion;
+    return region ? &*region : nullptr;
 }
 
 } // namespace controls

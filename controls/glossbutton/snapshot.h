@@ -3,6 +3,7 @@
 // its window shows. For the gallery tool, the benchmarks and the tests, which need states that otherwise
 // only input would produce.
 #include "controls/glossbutton/gloss_button.h"
+#include "platform/region.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "tools/buttonshot/shot.h"
 
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/snapshot.h"
 #include "platform/standalone_host.h"
 #include "platform/surface.h"
@@ -23,7 +23,7 @@ QImage renderButton(const ShotOptions& options)
     controls::GlossButton button(host);
     button.resize(options.width, options.height);
     // A button created at run time starts disabled and black; give it what a designed button has.
-    button.UserControl_InitProperties();
+    controls::UserControl_InitProperties(button);
     button.setFont(host.ambientFont());
     if (options.scheme >= 1 && options.scheme <= 6) {
         button.setColorScheme(options.scheme);

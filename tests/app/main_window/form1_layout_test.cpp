@@ -3,7 +3,7 @@
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
 #include "app/main_window/text_buffer.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "platform/web/page_fetcher.h"
 #include "platform/web/web_pane.h"
 
@@ -103,8 +103,8 @@ TEST_F(Form1Layout, DesignTimeSettings)
     EXPECT_EQ(form.Command1->Caption(), QStringLiteral("목록 가져오기"));
     EXPECT_EQ(form.Command1->Style(), 0);
     EXPECT_EQ(form.Command1->PictureAlignment(), 2);
-    ASSERT_NE(form.Command1->Picture(), nullptr);
-    EXPECT_EQ(form.Command1->Picture()->type, platform::PictureType::Icon);
+    ASSERT_NE(controls::pictureObject(*form.Command1), nullptr);
+    EXPECT_EQ(controls::pictureObject(*form.Command1)->type, platform::PictureType::Icon);
     EXPECT_TRUE(form.Command1->Enabled());
     EXPECT_EQ(form.GlossButton1->Caption(), QStringLiteral("자동 시작"));
     EXPECT_EQ(form.GlossButton1->Style(), 3);

@@ -1,6 +1,6 @@
 // The main window's two buttons load their stored settings, would save them back unchanged, and hover.
 #include "app/main_window/stored_button_settings.h"
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/snapshot.h"
 #include "tests/support/recording_host.h"
 
@@ -35,11 +35,11 @@ TEST_P(StoredButtonSettings, ReadIntoTheButtonAndWriteBackTheSameBag)
     host.font = QFont(QStringLiteral("굴림"), 9, QFont::Bold); // the frame's font
     host.name = QString::fromLatin1(s.name);
     GlossButton button(host);
-    button.UserControl_ReadProperties(bag);
+    controls::UserControl_ReadProperties(button, bag);
 
     EXPECT_EQ(button.Caption(), s.caption);
     EXPECT_EQ(button.Enabled(), s.enabled);
-    EXPECT_EQ(button.Picture() != nullptr, s.hasPicture);
+    EXPECT_EQ(controls::pictureObject(button) != nullptr, s.hasPicture);
     EXPECT_EQ(button.PictureAlignment(), s.pictureAlignment);
     EXPECT_EQ(button.Style(), s.style);
     EXPECT_EQ(button.Font().family(), QStringLiteral("Tahoma"));
@@ -58,7 +58,7 @@ TEST_P(StoredButtonSettings, ReadIntoTheButtonAndWriteBackTheSameBag)
     EXPECT_EQ(button.ColorScheme(), 0);
 
     platform::PropertyBag saved;
-    button.UserControl_WriteProperties(saved);
+    controls::UserControl_WriteProperties(button, saved);
     EXPECT_EQ(saved.keys(), bag.keys());
     for (const QString& key : saved.keys())
         EXPECT_TRUE(platform::sameValue(saved.ReadProperty(key), bag.ReadProperty(key))) << key.toStdString();
@@ -76,7 +76,7 @@ TEST_P(StoredButtonSettings, ShowTheHoverLookWhileThePointerIsOver)
     form.resize(s.size + QSize(40, 40));
     GlossButton button(host, &form);
     button.setGeometry(QRect(QPoint(20, 20), s.size));
-    button.UserControl_ReadProperties(s.stored());
+    controls::UserControl_ReadProperties(button, s.stored());
     button.setEnabled(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -85,7 +85,7 @@ TEST_P(StoredButtonSettings, ShowTheHoverLookWhileThePointerIsOver)
 
     GlossButton reference(host);
     reference.resize(s.size);
-    reference.UserControl_ReadProperties(s.stored());
+    controls::UserControl_ReadProperties(reference, s.stored());
     reference.setEnabled(true);
     GlossButtonSnapshot::paint(reference, controls::StateHover);
 

@@ -1,6 +1,6 @@
 // Hover at run time: the hook's start-up, the hover rules applied to the mouse messages that reach the
 // button's window, and real pointer moves over a shown button.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/snapshot.h"
 #include "platform/event_log.h"
 #include "platform/message_box.h"
@@ -52,7 +52,7 @@ struct RunningButton {
     explicit RunningButton(const std::function<void(GlossButton&)>& setUp = nullptr)
     {
         button.resize(120, 40);
-        button.UserControl_ReadProperties(PropertyBag{});
+        controls::UserControl_ReadProperties(button, PropertyBag{});
         GlossButtonProbe::recordInto(button, host);
         if (setUp)
             setUp(button);
@@ -213,7 +213,7 @@ public:
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("Caption"), QString());
         bag.WriteProperty(QStringLiteral("Style"), style);
-        button.UserControl_ReadProperties(bag);
+        controls::UserControl_ReadProperties(button, bag);
         GlossButtonProbe::recordInto(button, host);
         other.setFocus();
         form.show();

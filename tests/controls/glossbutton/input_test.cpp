@@ -1,6 +1,6 @@
 // Keyboard, mouse and focus input sent as real Qt events to a button on a shown, active window, checked
 // against the events the button raises and the looks it asks for, in order.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "platform/window/module_table.h"
 #include "tests/controls/glossbutton/button_probe.h"
 #include "tests/support/recording_host.h"
@@ -31,7 +31,7 @@ public:
         form.resize(300, 200);
         other.setGeometry(0, 0, 40, 20);
         button.setGeometry(50, 40, 120, 40);
-        button.UserControl_ReadProperties(platform::PropertyBag{});
+        controls::UserControl_ReadProperties(button, platform::PropertyBag{});
         GlossButtonProbe::recordInto(button, host);
         button.setFocus();
         form.show();

@@ -2,7 +2,7 @@
 // host may be closed while it still shows a focused button. Neither may lead the button to touch itself,
 // its window or its host again: the sanitizer build reports any such touch, and an optimised build may hide
 // the call into a half-destroyed host (it then goes to the host's own code, which counts it).
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "tests/support/recording_host.h"
 
 #include <QLineEdit>
@@ -28,7 +28,7 @@ public:
         form.resize(300, 200);
         other.setGeometry(0, 0, 40, 20);
         button->setGeometry(50, 40, 120, 40);
-        button->UserControl_ReadProperties(platform::PropertyBag{});
+        controls::UserControl_ReadProperties(*button, platform::PropertyBag{});
         button->setFocus();
         form.show();
         form.activateWindow();
@@ -167,7 +167,7 @@ TEST(HostDestroyed, WhileShownWithAFocusedFramedButton)
     button->setGeometry(50, 40, 120, 40);
     platform::PropertyBag bag;
     bag.WriteProperty(QStringLiteral("Style"), std::int32_t{controls::StyleFramed});
-    button->UserControl_ReadProperties(bag);
+    controls::UserControl_ReadProperties(*button, bag);
     button->setFocus();
     form->show();
     form->activateWindow();

@@ -1,5 +1,5 @@
 // Setting up a new button, and saving and loading a button through its container's property bag.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "tests/controls/glossbutton/button_probe.h"
 #include "tests/support/recording_host.h"
 
@@ -34,7 +34,7 @@ TEST(ButtonInitProperties, DesignModeGetsTheStockLookRunModeStartsDisabledAndBla
         host.name = QStringLiteral("Command1");
         GlossButton button(host);
         GlossButtonProbe::recordInto(button, host);
-        button.UserControl_InitProperties();
+        controls::UserControl_InitProperties(button);
         EXPECT_EQ(button.Enabled(), c.enabled);
         EXPECT_EQ(button.ColorButtonUp(), c.up);
         EXPECT_EQ(button.ColorButtonDown(), c.down);
@@ -55,9 +55,9 @@ TEST(ButtonWriteProperties, NewDesignTimeButtonSavesOnlyWhatDiffersFromTheDefaul
     RecordingHost host;
     host.userMode = false;
     GlossButton button(host);
-    button.UserControl_InitProperties();
+    controls::UserControl_InitProperties(button);
     PropertyBag bag;
-    button.UserControl_WriteProperties(bag);
+    controls::UserControl_WriteProperties(button, bag);
     // The ambient font equals the design font here, so "Font" is omitted as well.
     EXPECT_EQ(bag.keys(), keyList({"caption", "iconhighlitecolor", "captionhighlitecolor", "checked", "colorbuttonhover",
                                    "colorbuttonup", "colorbuttondown", "borderbrightness", "colorbright", "displayhand",
@@ -69,7 +69,7 @@ TEST(ButtonWriteProperties, NewDesignTimeButtonSavesOnlyWhatDiffersFromTheDefaul
     host.font = QFont(QStringLiteral("Serif"), 9, QFont::Bold);
     button.setCaption(QStringLiteral("GlossButton")); // the class name is the caption's default
     bag.clear();
-    button.UserControl_WriteProperties(bag);
+    controls::UserControl_WriteProperties(button, bag);
     EXPECT_EQ(bag.keys(), keyList({"font", "iconhighlitecolor", "captionhighlitecolor", "checked", "colorbuttonhover",
                                    "colorbuttonup", "colorbuttondown", "borderbrightness", "colorbright", "displayhand",
                                    "colorscheme"}));
@@ -79,7 +79,7 @@ TEST(ButtonWriteProperties, EveryKeyIsWrittenInOrderWhenNothingIsAtItsDefault)
 {
     RecordingHost host;
     GlossButton button(host);
-    button.UserControl_ReadProperties(PropertyBag{});
+    controls::UserControl_ReadProperties(button, PropertyBag{});
     button.setEnabled(false);
     button.setCaption(QStringLiteral("Command1"));
     button.setFont(QFont(QStringLiteral("Serif"), 11));
@@ -88,11 +88,11 @@ TEST(ButtonWriteProperties, EveryKeyIsWrittenInOrderWhenNothingIsAtItsDefault)
     button.setCaptionHighLite(true);
     button.setCaptionHighLiteColor(2);
     button.setForeColor(3);
-    button.setPicture(platform::makePicture(QImage(2, 2, QImage::Format_ARGB32), platform::PictureType::Icon));
+    controls::setPictureObject(button, platform::makePicture(QImage(2, 2, QImage::Format_ARGB32), platform::PictureType::Icon));
     button.setPictureAlignment(3);
     button.setStyle(6);
     PropertyBag bag;
-    button.UserControl_WriteProperties(bag);
+    controls::UserControl_WriteProperties(button, bag);
     EXPECT_EQ(bag.keys(), keyList({"enabled", "font", "caption", "iconhighlite", "iconhighlitecolor", "captionhighlite",
                                    "captionhighlitecolor", "forecolor", "picture", "picturealignment", "style", "checked",
                                    "colorbuttonhover", "colorbuttonup", "colorbuttondown", "borderbrightness",
@@ -105,7 +105,7 @@ TEST(ButtonReadProperties, BagWithNoKeysReadsBackTheDefaults)
     host.font = QFont(QStringLiteral("Serif"), 10, QFont::Bold);
     GlossButton button(host);
     GlossButtonProbe::recordInto(button, host);
-    button.UserControl_ReadProperties(PropertyBag{});
+    controls::UserControl_ReadProperties(button, PropertyBag{});
     EXPECT_TRUE(button.Enabled());
     EXPECT_EQ(button.Caption(), QStringLiteral("GlossButton"));
     EXPECT_FALSE(button.IconHighLite());
@@ -113,7 +113,7 @@ TEST(ButtonReadProperties, BagWithNoKeysReadsBackTheDefaults)
     EXPECT_EQ(button.IconHighLiteColor(), 0x0000FF00u);
     EXPECT_EQ(button.CaptionHighLiteColor(), 0x0000FF00u);
     EXPECT_EQ(button.ForeColor(), 0u);
-    EXPECT_EQ(button.Picture(), nullptr);
+    EXPECT_EQ(controls::pictureObject(button), nullptr);
     EXPECT_EQ(button.PictureAlignment(), 0);
     EXPECT_EQ(button.Style(), 0);
     EXPECT_FALSE(button.Checked());
@@ -138,7 +138,7 @@ TEST(ButtonReadProperties, KeysAreMatchedWhateverTheirCase)
     bag.WriteProperty(QStringLiteral("CAPTION"), QStringLiteral("목록 가져오기"));
     bag.WriteProperty(QStringLiteral("style"), std::int32_t{3});
     bag.WriteProperty(QStringLiteral("ColorButtonUP"), std::uint32_t{0x123456});
-    button.UserControl_ReadProperties(bag);
+    controls::UserControl_ReadProperties(button, bag);
     EXPECT_EQ(button.Caption(), QStringLiteral("목록 가져오기"));
     EXPECT_EQ(button.Style(), 3);
     EXPECT_EQ(button.ColorButtonUp(), 0x123456u);
@@ -152,7 +152,7 @@ TEST(ButtonReadProperties, StoredValuesAreTakenAsReadWithoutClampOrPreset)
     bag.WriteProperty(QStringLiteral("BorderBrightness"), std::int32_t{250});
     bag.WriteProperty(QStringLiteral("ColorScheme"), std::int32_t{3});
     bag.WriteProperty(QStringLiteral("Style"), std::int32_t{42});
-    button.UserControl_ReadProperties(bag);
+    controls::UserControl_ReadProperties(button, bag);
     EXPECT_EQ(button.BorderBrightness(), 250);
     EXPECT_EQ(button.ColorScheme(), 3);
     EXPECT_EQ(button.ColorButtonUp(), 0x00E99950u); // from its own key's default, not the preset
@@ -164,7 +164,7 @@ TEST(ButtonReadProperties, AbsentCheckedKeepsTheCurrentValue)
     RecordingHost host;
     GlossButton button(host);
     button.setChecked(true);
-    button.UserControl_ReadProperties(PropertyBag{});
+    controls::UserControl_ReadProperties(button, PropertyBag{});
     EXPECT_TRUE(button.Checked());
 }
 
@@ -184,7 +184,7 @@ TEST(ButtonReadProperties, PointerForeColourAndHoverTrackingFollowTheStoredValue
         PropertyBag bag;
         bag.WriteProperty(QStringLiteral("DisplayHand"), c.displayHand);
         bag.WriteProperty(QStringLiteral("ForeColor"), std::uint32_t{0x00FF0000});
-        button.UserControl_ReadProperties(bag);
+        controls::UserControl_ReadProperties(button, bag);
         EXPECT_EQ(GlossButtonProbe::mousePointer(button), c.pointer);
         EXPECT_EQ(button.cursor().shape(), c.cursor);
         EXPECT_EQ(GlossButtonProbe::surfaceForeColor(button), 0x00FF0000u);
@@ -200,7 +200,7 @@ TEST(ButtonPersistence, WriteThenReadGivesBackEveryProperty)
 {
     RecordingHost host;
     GlossButton original(host);
-    original.UserControl_ReadProperties(PropertyBag{});
+    controls::UserControl_ReadProperties(original, PropertyBag{});
     const auto picture = platform::makePicture(QImage(16, 16, QImage::Format_ARGB32), platform::PictureType::Icon);
     const QFont font(QStringLiteral("Serif"), 11, QFont::Bold, true);
     original.setDisplayHand(true);
@@ -212,7 +212,7 @@ TEST(ButtonPersistence, WriteThenReadGivesBackEveryProperty)
     original.setCaptionHighLite(true);
     original.setCaptionHighLiteColor(0x80000012);
     original.setForeColor(0x00ABCDEF);
-    original.setPicture(picture);
+    controls::setPictureObject(original, picture);
     original.setChecked(true);
     original.setStyle(7);
     original.setPictureAlignment(1);
@@ -220,9 +220,9 @@ TEST(ButtonPersistence, WriteThenReadGivesBackEveryProperty)
     original.setFont(font);
 
     PropertyBag bag;
-    original.UserControl_WriteProperties(bag);
+    controls::UserControl_WriteProperties(original, bag);
     GlossButton copy(host);
-    copy.UserControl_ReadProperties(bag);
+    controls::UserControl_ReadProperties(copy, bag);
 
     EXPECT_EQ(copy.DisplayHand(), true);
     EXPECT_EQ(copy.Enabled(), false);
@@ -237,7 +237,7 @@ TEST(ButtonPersistence, WriteThenReadGivesBackEveryProperty)
     EXPECT_EQ(copy.ColorButtonUp(), 0x00000080u);
     EXPECT_EQ(copy.ColorButtonHover(), 0x000000A0u);
     EXPECT_EQ(copy.ForeColor(), 0x00ABCDEFu);
-    EXPECT_EQ(copy.Picture(), picture);
+    EXPECT_EQ(controls::pictureObject(copy), picture);
     EXPECT_EQ(copy.Checked(), true);
     EXPECT_EQ(copy.Style(), 7);
     EXPECT_EQ(copy.PictureAlignment(), 1);
@@ -245,7 +245,7 @@ TEST(ButtonPersistence, WriteThenReadGivesBackEveryProperty)
     EXPECT_EQ(copy.Font(), font);
 
     PropertyBag again;
-    copy.UserControl_WriteProperties(again);
+    controls::UserControl_WriteProperties(copy, again);
     EXPECT_EQ(again.keys(), bag.keys());
 }
 
@@ -262,7 +262,7 @@ TEST_P(ButtonReadFailure, StoredValueOfTheWrongTypeIsReportedToTheHost)
     GlossButton button(host);
     PropertyBag bag;
     bag.WriteProperty(QString::fromLatin1(GetParam().key), GetParam().value);
-    EXPECT_THROW(button.UserControl_ReadProperties(bag), platform::PropertyTypeError);
+    EXPECT_THROW(controls::UserControl_ReadProperties(button, bag), platform::PropertyTypeError);
     EXPECT_FALSE(GlossButtonProbe::initialized(button));
 }
 

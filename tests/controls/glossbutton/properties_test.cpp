@@ -1,5 +1,5 @@
 // Property setters: what each stores, notifies and repaints, in order, and the colour presets.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "tests/controls/glossbutton/button_probe.h"
 #include "tests/support/recording_host.h"
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         host.userMode = false;
-        button.UserControl_InitProperties();
+        controls::UserControl_InitProperties(button);
         GlossButtonProbe::recordInto(button, host);
         host.clear();
     }
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"ForeColor", [](GlossButton& b) { b.setForeColor(0x80000012); },
                    [](GlossButton& b) { return b.ForeColor() == 0x80000012u && GlossButtonProbe::surfaceForeColor(b) == 0x80000012u; },
                    {"notify ForeColor", "redraw 0"}},
-        SetterCase{"Picture", [](GlossButton& b) { b.setPicture(kPicture); },
-                   [](GlossButton& b) { return b.Picture() == kPicture; }, {"notify Picture", "redraw 0"}},
+        SetterCase{"Picture", [](GlossButton& b) { controls::setPictureObject(b, kPicture); },
+                   [](GlossButton& b) { return controls::pictureObject(b) == kPicture; }, {"notify Picture", "redraw 0"}},
         SetterCase{"Checked", [](GlossButton& b) { b.setChecked(true); },
                    [](GlossButton& b) { return b.Checked(); }, {"redraw 4", "notify Checked"}},
         SetterCase{"Style", [](GlossButton& b) { b.setStyle(3); },

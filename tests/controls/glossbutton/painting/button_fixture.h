@@ -1,7 +1,7 @@
 #pragma once
 // A button placed on a form being designed (stock colours, Enabled), sized and styled, with no caption,
 // that the tests paint in any visual state.
-#include "controls/glossbutton/gloss_button.h"
+#include "controls/glossbutton/gloss_button_p.h"
 #include "controls/glossbutton/snapshot.h"
 #include "platform/surface.h"
 #include "tests/support/recording_host.h"
@@ -25,7 +25,7 @@ struct PaintedButton {
         host.userMode = false;
         button = std::make_unique<controls::GlossButton>(host);
         button->resize(width, height);
-        button->UserControl_InitProperties();
+        controls::UserControl_InitProperties(*button);
         button->setCaption(QString());
         button->setStyle(style);
     }

@@ -198,7 +198,7 @@ TEST(GlossFace, BorderBrightnessOutOfRangeFromTheBag)
         bag.WriteProperty(QStringLiteral("Style"), std::int32_t{3});
         bag.WriteProperty(QStringLiteral("Caption"), QString());
         bag.WriteProperty(QStringLiteral("BorderBrightness"), std::int32_t{stored});
-        button.UserControl_ReadProperties(bag);
+        controls::UserControl_ReadProperties(button, bag);
         controls::GlossButtonSnapshot::paint(button, 0);
         EXPECT_EQ(button.BorderBrightness(), readBack);
 

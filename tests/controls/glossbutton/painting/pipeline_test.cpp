@@ -86,7 +86,7 @@ QRect boundsOf(const QImage& image, QRgb colour)
 TEST(Picture, PlacedByTheLayoutAndMovedOnlyWhenPressed)
 {
     PaintedButton b(121, 49, 0);
-    b.button->setPicture(magentaSquare());
+    controls::setPictureObject(*b.button, magentaSquare());
     b.button->setPictureAlignment(2);
     EXPECT_EQ(boundsOf(b.paint(0), qRgb(255, 0, 255)), QRect(8, 17, 16, 16));
     EXPECT_EQ(boundsOf(b.paint(1), qRgb(255, 0, 255)), QRect(9, 18, 16, 16));
@@ -100,7 +100,7 @@ TEST(Picture, PlacedByTheLayoutAndMovedOnlyWhenPressed)
 TEST(Picture, SilhouetteInTheIconHighlightColourOnlyWhenHoveredAndEnabled)
 {
     PaintedButton b(121, 49, 0);
-    b.button->setPicture(magentaSquare(platform::PictureType::Icon));
+    controls::setPictureObject(*b.button, magentaSquare(platform::PictureType::Icon));
     b.button->setIconHighLite(true);
     b.button->setIconHighLiteColor(0x00FF00);
     EXPECT_EQ(boundsOf(b.paint(3), qRgb(0, 255, 0)), QRect(53, 17, 16, 16));
@@ -152,7 +152,7 @@ TEST(Redraw, UnknownStylesPaintOnlyCaptionAndPictureOnARectangle)
     for (std::int32_t style : {8, -1}) {
         PaintedButton b(60, 30, style);
         EXPECT_TRUE(b.button->mask().isEmpty());
-        b.button->setPicture(magentaSquare());
+        controls::setPictureObject(*b.button, magentaSquare());
         const QImage& image = b.paint(0);
         QImage expected(60, 30, QImage::Format_RGB32);
         expected.fill(testing_support::clearedColour());

@@ -173,7 +173,7 @@ TEST(WindowShape, ClipsMouseInputToTheShape)
     host.userMode = false;
     auto* button = new controls::GlossButton(host, &form);
     button->setGeometry(10, 10, 121, 49);
-    button->UserControl_InitProperties();
+    controls::UserControl_InitProperties(*button);
     button->setStyle(3);
     EXPECT_EQ(form.childAt(10, 10), nullptr);      // the cut top-left corner
     EXPECT_EQ(form.childAt(10, 10 + 24), nullptr); // column 0 of a straight row
