@@ -2,6 +2,8 @@
 # bin, the banner library in a private library folder (only the registry names it), the desktop entry
 # with the icon in the sizes desktops use, and the documentation. The registration itself is the
 # installer's step: `regcomponent --system <libdir>/sorivan/libtavoline.so` (the package does it).
+# GlossButton for other programs (library, header, CMake package, designer plugin) has its own file.
+include(${PROJECT_SOURCE_DIR}/cmake/InstallGlossButton.cmake)
 if(NOT SORIVAN_WITH_BROWSER)
   return()
 endif()

@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config git dpkg-dev file
   # Qt 6 widgets and the browser engine
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev libvulkan-dev libxkbcommon-dev
+  # the button's Qt Designer plugin (Qt6::Designer, Qt6::UiPlugin)
+  qt6-tools-dev
   # page fetcher and the local demo club
   libcurl4-openssl-dev libcpp-httplib-dev
   # tests and benchmarks

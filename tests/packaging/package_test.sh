@@ -57,7 +57,9 @@ dpkg-deb -c "$deb" | awk '{print $6}' > "$work/contents"
 for file in ./usr/bin/sorivan ./usr/bin/regcomponent ./usr/lib/sorivan/libtavoline.so \
             ./usr/share/applications/sorivan.desktop ./usr/share/icons/hicolor/16x16/apps/sorivan.png \
             ./usr/share/icons/hicolor/48x48/apps/sorivan.png ./usr/share/icons/hicolor/256x256/apps/sorivan.png \
-            ./usr/share/doc/sorivan/README.md; do
+            ./usr/share/doc/sorivan/README.md ./usr/include/glossbutton/gloss_button.h ./usr/lib/libglossbutton.so.1 \
+            ./usr/lib/cmake/GlossButton/GlossButtonConfig.cmake \
+            ./usr/lib/x86_64-linux-gnu/qt6/plugins/designer/libglossbuttonplugin.so; do
   grep -qx "$file" "$work/contents" || fail "the package lacks $file"
 done
 if grep -q "components.ini" "$work/contents"; then

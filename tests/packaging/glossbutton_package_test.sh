@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# glossbutton_package_test.sh <build dir> <consumer project>
+# Installs GlossButton for other programs (`cmake --install --component glossbutton`) into a scratch
+# prefix and checks what it lays out: the one public header, the shared library exporting the button
+# alone, the CMake package and the designer plugin. Then configures the consumer project against that
+# prefix with find_package(GlossButton), builds it and runs it offscreen. Everything lives in one
+# scratch folder, removed at the end.
+set -euo pipefail
+
+build=$1
+consumer=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/glossbutton-package-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "glossbutton_package_test: $*" >&2
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" --component glossbutton > "$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+(cd "$prefix" && find . \( -type f -o -type l \) | sed 's#^\./##' | sort) > "$work/files"
+echo "installed:"
+sed 's/^/  /' "$work/files"
+
+[ "$(grep -c '^include/' "$work/files")" = 1 ] && grep -qx 'include/glossbutton/gloss_button.h' "$work/files" ||
+  fail "include/ should hold the public header alone"
+library=$(grep -E '^lib[^/]*/libglossbutton\.so\.1\.[0-9.]+$' "$work/files") || fail "no versioned libglossbutton.so.1.x"
+libdir=$(dirname "$library")
+for link in libglossbutton.so libglossbutton.so.1; do
+  [ -L "$prefix/$libdir/$link" ] || fail "$libdir/$link is missing"
+done
+[ "$(objdump -p "$prefix/$library" | awk '/SONAME/ {print $2}')" = libglossbutton.so.1 ] || fail "wrong SONAME"
+for file in GlossButtonConfig.cmake GlossButtonConfigVersion.cmake GlossButtonTargets.cmake; do
+  grep -qx "$libdir/cmake/GlossButton/$file" "$work/files" || fail "the CMake package lacks $file"
+done
+grep -qE '/qt6/plugins/designer/libglossbuttonplugin\.so$' "$work/files" || fail "no designer plugin in Qt's plugin folder"
+
+# The library shows the button and nothing of its insides (the platform stand-ins, the private class).
+others=$(nm -D --defined-only "$prefix/$library" | c++filt | awk '{$1=$2=""; print}' |
+  grep -vE '^ *(controls::GlossButton::|(vtable|typeinfo|typeinfo name) for controls::GlossButton$|controls::design::)' || true)
+[ -z "$others" ] || fail "the library exports more than the button: $others"
+
+# Someone else's program: find_package(GlossButton) and one target to link.
+cmake -S "$consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+  > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "the consumer does not configure"; }
+cmake --build "$work/consumer" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "the consumer does not build"; }
+QT_QPA_PLATFORM=offscreen "$work/consumer/consumer" || fail "the consumer failed"
+echo "glossbutton_package_test: installed, found, built against and run"
