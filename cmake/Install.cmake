@@ -26,5 +26,5 @@ add_custom_command(OUTPUT ${icon_files}
 add_custom_target(desktop_icons ALL DEPENDS ${icon_files})
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/main-window.png
-              ${PROJECT_SOURCE_DIR}/docs/glossbutton-gallery.png
+              ${PROJECT_SOURCE_DIR}/docs/glossbutton-gallery.png ${PROJECT_SOURCE_DIR}/docs/glossbutton-designer.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorivan)
