@@ -2,6 +2,10 @@
 // compiled by uic: the program that builds it gets a button with those values.
 #include "ui_every_property.h"
 
+#include <QFile>
+#include <QMetaProperty>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +41,26 @@ TEST(DesignerForm, UicRestoresEveryStoredProperty)
     EXPECT_EQ(b.Font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(b.Font().pointSize(), 12);
     EXPECT_TRUE(b.Font().bold());
+}
+
+// Qt Designer writes a widget's properties in the order of its meta-object, and uic sets them in that
+// order: the form above stores them so, and the scheme has to come after the colours that would reset it.
+TEST(DesignerForm, StoresPropertiesInTheOrderDesignerWritesThem)
+{
+    QFile ui(QStringLiteral(EVERY_PROPERTY_UI));
+    ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
+    QStringList stored;
+    const QRegularExpression property(QStringLiteral("<property name=\"(\\w+)\">"));
+    for (const QRegularExpressionMatch& m : property.globalMatch(QString::fromUtf8(ui.readAll()))) {
+        if (m.captured(1) != QLatin1String("geometry"))
+            stored << m.captured(1);
+    }
+    QStringList declared;
+    const QMetaObject& meta = controls::GlossButton::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        declared << QString::fromLatin1(meta.property(i).name());
+    EXPECT_EQ(stored, declared);
+    EXPECT_GT(declared.indexOf(QStringLiteral("ColorScheme")), declared.indexOf(QStringLiteral("ColorButtonHover")));
 }
 
 } // namespace
