@@ -185,6 +185,9 @@ void Form1::createControls(const TimerIntervals& intervals)
     connect(List1, &ListBox::Click, this, [this] { List1_Click(); });
     connect(w2, &platform::web::WebPane::DocumentComplete, this, [this] { w2_DocumentComplete(); });
     connect(ad1, &platform::web::WebPane::NavigateComplete2, this, [this] { ad1_NavigateComplete2(); });
+    // The new document may have no body yet when its navigation completes: it is styled again once
+    // loaded, so every page shown in ad1 is without scroll bars and border.
+    connect(ad1, &platform::web::WebPane::DocumentComplete, this, [this] { ad1_NavigateComplete2(); });
 }
 
 void Form1::loadButtons()

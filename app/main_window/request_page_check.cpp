@@ -139,13 +139,18 @@ void RequestPageCheck::onProbed(quint64 generation, const QString& json)
     const QString href = o.value(QStringLiteral("href")).toString();
     if (m_pane.isLoading())
         return; // its completion brings the next look
-    if (!isMemberPage(href) || !m_pane.loadSucceeded()) {
-        // The pane shows something else (the answer to a submission, a page the user opened, a load
-        // that failed): the member's page is loaded again, once, and its completion brings the next
-        // look. Not before the fetch has said where the page redirects to, though.
-        if (m_fetchedText && !m_navigated) {
+    const bool failed = !m_pane.loadSucceeded();
+    if (!isMemberPage(href) || failed) {
+        // The pane shows something else (the answer to a submission, a page the user opened) or its
+        // load failed while the fetch got the page: the member's page is loaded again, once, and its
+        // completion brings the next look. Not before the fetch has said where the page redirects to.
+        if (!m_fetchedText)
+            return;
+        if (!m_navigated) {
             m_navigated = true;
             m_pane.Navigate(m_address);
+        } else if (failed) {
+            finish({PageCheck::Verdict::Failed, QStringLiteral("the request pane could not load the page"), 0, m_fetchedBody});
         }
         return;
     }

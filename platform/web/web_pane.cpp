@@ -216,7 +216,10 @@ void WebPane::onLoadingChanged(const QWebEngineLoadingInfo& info)
         m_documentPlaced = false;
         return;
     }
-    m_loading = false;
+    // A navigation that gave way to another one ends while the other is under way.
+    const bool aborted = info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() == kAborted;
+    m_loading = aborted && m_page->isLoading();
+    // An answer with an error status (404, 500) counts as a failed load, as it does for the engine.
     m_loadSucceeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     // A write asked for while the blank document was still loading goes to that document now.
     for (const QString& html : std::exchange(m_pendingWrites, {}))

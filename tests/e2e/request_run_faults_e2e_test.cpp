@@ -50,6 +50,20 @@ TEST(RequestRunFaults, PagesThatFailArePassedOverAndTheBoxSaysWhoWasNotSent)
     EXPECT_EQ(f.recordedOutcomes(), expected);
 }
 
+TEST(RequestRunFaults, APageThatFailedInThePaneButNotForTheFetchIsLoadedAgainAndSent)
+{
+    MainWindowFixture f(e2e::quickIntervals());
+    f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
+    f.openWindow();
+    ASSERT_TRUE(f.fetchList());
+    // The second member's next GET, the pane's when the run selects it, answers 500; the check's own
+    // fetch then gets the page.
+    f.club.setRequestPageFault("22222222", democlub::PageFault{500, false, 1});
+    ASSERT_TRUE(f.runUntilABox(60000));
+    EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "22222222", "33333333"}));
+    EXPECT_EQ(f.boxes[0].request.text, app::kEndMessage);
+}
+
 TEST(RequestRunFaults, ClubGoneStopsTheRunOnThatMemberWithABoxAndItResumesThereOnceTheClubIsBack)
 {
     MainWindowFixture f(e2e::quickIntervals());

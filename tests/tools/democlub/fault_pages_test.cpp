@@ -136,6 +136,11 @@ TEST_F(DemoclubTest, AMembersRequestPageFailsAsToldAndRecoversWhenToldSo)
 
     server.setRequestPageFault("22222222", {});
     EXPECT_EQ(client().Get("/main2/ui/contact_pop.asp?tid=22222222")->status, 200);
+
+    // A fault for the next GETs only.
+    server.setRequestPageFault("44444444", democlub::PageFault{503, false, 2});
+    for (int expected : {503, 503, 200, 200})
+        EXPECT_EQ(client().Get("/main2/ui/contact_pop.asp?tid=44444444")->status, expected);
 }
 
 TEST_F(DemoclubTest, ResponseDelaySetOverHttpReachesTheServer)
