@@ -86,7 +86,7 @@ void RequestPageCheck::start(const QString& member, RunWorld::CheckDone done)
     m_done = std::move(done);
     m_member = member;
     m_address = m_addressOf(member);
-    m_fetchedText.reset();
+    m_fetched = false;
     m_fetchedBody.clear();
     m_fetchedAddress.clear();
     m_document.reset();
@@ -144,7 +144,7 @@ void RequestPageCheck::onProbed(quint64 generation, const QString& json)
         // The pane shows something else (the answer to a submission, a page the user opened) or its
         // load failed while the fetch got the page: the member's page is loaded again, once, and its
         // completion brings the next look. Not before the fetch has said where the page redirects to.
-        if (!m_fetchedText)
+        if (!m_fetched)
             return;
         if (!m_navigated) {
             m_navigated = true;
@@ -179,7 +179,7 @@ void RequestPageCheck::onFetched(const platform::web::FetchResult& result)
         finish({PageCheck::Verdict::AlreadyLinked, {}, result.httpStatus, {}});
         return;
     }
-    m_fetchedText = result.text;
+    m_fetched = true;
     m_fetchedBody = result.body;
     if (m_overdue && !m_document) {
         onDeadline();
@@ -195,7 +195,7 @@ void RequestPageCheck::onDeadline()
 {
     m_overdue = true;
     // Without the text the fetch decides: its own time limits end it.
-    if (!active() || !m_fetchedText || m_document)
+    if (!active() || !m_fetched || m_document)
         return;
     finish({PageCheck::Verdict::Failed,
             QStringLiteral("the request pane did not finish loading the page within %1 s").arg(m_deadline.interval() / 1000),
@@ -204,7 +204,7 @@ void RequestPageCheck::onDeadline()
 
 void RequestPageCheck::decideIfReady()
 {
-    if (!m_fetchedText || !m_document)
+    if (!m_fetched || !m_document)
         return;
     if (m_document->linked) {
         finish({PageCheck::Verdict::AlreadyLinked, {}, 0, {}});

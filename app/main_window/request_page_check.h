@@ -69,7 +69,7 @@ private:
     QString m_member;
     QString m_address;
     quint64 m_fetch = 0;
-    std::optional<QString> m_fetchedText;
+    bool m_fetched = false; // the fetch got the page, without the phrase
     QByteArray m_fetchedBody;
     QString m_fetchedAddress;
     std::optional<Document> m_document;

@@ -125,14 +125,14 @@ void RequestRun::onChecked(quint64 token, const Member& member, const PageCheck&
         return;
     }
     case PageCheck::Verdict::Ready:
-        submit(member, check);
+        submit(member);
         return;
     case PageCheck::Verdict::Unreachable:
         break;
     }
 }
 
-void RequestRun::submit(const Member& member, const PageCheck&)
+void RequestRun::submit(const Member& member)
 {
     m_submitting = true;
     const quint64 token = ++m_token;

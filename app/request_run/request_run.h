@@ -94,7 +94,7 @@ private:
     std::optional<Member> selected() const;
     void startCheck(const Member& member);
     void onChecked(quint64 token, const Member& member, const PageCheck& check);
-    void submit(const Member& member, const PageCheck& check);
+    void submit(const Member& member);
     void onSubmitted(quint64 token, const Member& member, bool sent);
     QString note(const Member& member, MemberOutcome outcome, const PageCheck& check);
     void toAdvance();

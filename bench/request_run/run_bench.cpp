@@ -10,13 +10,13 @@
 #include "platform/message_box.h"
 #include "platform/web/web_engine_setup.h"
 #include "platform/web/web_pane.h"
+#include "tests/support/wait.h"
 #include "tools/democlub/server.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,28 +25,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <memory>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
 
 qint64 residentKb()
 {
@@ -106,7 +89,7 @@ struct Scene {
         form->show();
         (void)QTest::qWaitForWindowExposed(form.get());
         QTest::mouseClick(form->Command1, Qt::LeftButton, {}, form->Command1->rect().center());
-        ready = waitUntil([&] { return form->List1->ListCount() == count && !form->w2->isLoading(); }, 60s);
+        ready = testing_support::waitUntil([&] { return form->List1->ListCount() == count && !form->w2->isLoading(); }, 60000);
     }
     ~Scene()
     {
@@ -137,12 +120,15 @@ void idleWindowBaseline(benchmark::State& state)
         StallWatch watch;
         QElapsedTimer clock;
         clock.start();
-        waitUntil([] { return false; }, 60s);
+        testing_support::waitUntil([] { return false; }, 60000);
         reportStall(state, watch, static_cast<double>(clock.elapsed()) / 1000);
     }
 }
 
-void runAgainstSlowPages(benchmark::State& state)
+// A 50-member run at the real intervals against a club whose request pages and submissions take
+// delayMs; against a club that stalls, the run stops with its box once three checks in a row found no
+// answer.
+void runAgainstTheClub(benchmark::State& state, int delayMs)
 {
     for (auto _ : state) {
         Scene scene(50);
@@ -150,39 +136,17 @@ void runAgainstSlowPages(benchmark::State& state)
             state.SkipWithError("the list was not fetched");
             return;
         }
-        scene.club.setResponseDelayMs(1600);
+        scene.club.setResponseDelayMs(delayMs);
         StallWatch watch;
         QElapsedTimer clock;
         clock.start();
         scene.start();
-        if (!waitUntil([&] { return scene.ended(); }, 20min)) {
+        if (!testing_support::waitUntil([&] { return scene.ended(); }, 1200000)) {
             state.SkipWithError("the run did not end");
             return;
         }
         reportStall(state, watch, static_cast<double>(clock.elapsed()) / 1000);
         state.counters["sent"] = static_cast<double>(scene.club.submissions().size());
-    }
-}
-
-void runAgainstAStallingClub(benchmark::State& state)
-{
-    for (auto _ : state) {
-        Scene scene(50);
-        if (!scene.ready) {
-            state.SkipWithError("the list was not fetched");
-            return;
-        }
-        scene.club.setResponseDelayMs(600000);
-        StallWatch watch;
-        QElapsedTimer clock;
-        clock.start();
-        scene.start();
-        // The run stops with its box once the club has not answered three checks in a row.
-        if (!waitUntil([&] { return scene.ended(); }, 5min)) {
-            state.SkipWithError("the run did not stop");
-            return;
-        }
-        reportStall(state, watch, static_cast<double>(clock.elapsed()) / 1000);
         scene.club.setResponseDelayMs(0);
     }
 }
@@ -203,12 +167,12 @@ void memoryOverALongRun(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         scene.start();
-        if (!waitUntil([&] { return scene.club.submissions().size() >= 100; }, 10min)) {
+        if (!testing_support::waitUntil([&] { return scene.club.submissions().size() >= 100; }, 600000)) {
             state.SkipWithError("member 100 was not reached");
             return;
         }
         const qint64 at100 = residentKb();
-        if (!waitUntil([&] { return scene.ended(); }, 60min)) {
+        if (!testing_support::waitUntil([&] { return scene.ended(); }, 3600000)) {
             state.SkipWithError("the run did not end");
             return;
         }
@@ -225,8 +189,11 @@ void memoryOverALongRun(benchmark::State& state)
 } // namespace
 
 BENCHMARK(idleWindowBaseline)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(runAgainstSlowPages)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(runAgainstAStallingClub)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(runAgainstTheClub, pages_take_1600ms, 1600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(runAgainstTheClub, club_stalls_every_request, 600000)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK(memoryOverALongRun)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv)

@@ -55,14 +55,12 @@ QWebEngineScript documentPlacedReport(const QString& mark)
 }
 
 // A link or script that asks for a new window opens the system's browser, as the old control did; only when
-// the person clicked for it, and only for a web address, so that a page can neither open windows there by
-// itself nor hand the system anything else to open.
+// the person clicked for it, so that a page cannot open windows there by itself. The opener takes web
+// addresses only.
 void openInSystemBrowser(const QWebEngineNewWindowRequest& request)
 {
-    const QUrl url = request.requestedUrl();
-    const QString scheme = url.scheme();
-    if (request.isUserInitiated() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        platform::openInSystemBrowser(url);
+    if (request.isUserInitiated())
+        platform::openInSystemBrowser(request.requestedUrl());
 }
 
 } // namespace
