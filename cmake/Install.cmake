@@ -3,21 +3,25 @@
 # with the icon in the sizes desktops use, and the documentation. The registration itself is the
 # installer's step: `regcomponent --system <libdir>/sorivan/libtavoline.so` (the package does it).
 # GlossButton for other programs (library, header, CMake package, designer plugin) has its own file.
+# The program's files are the install component "sorivan", so a build of the program alone (run.sh)
+# installs them with `cmake --install <build> --component sorivan`.
 include(${PROJECT_SOURCE_DIR}/cmake/InstallGlossButton.cmake)
 if(NOT SORIVAN_WITH_BROWSER)
   return()
 endif()
 
-install(TARGETS sorivan regcomponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tavoline LIBRARY DESTINATION ${SORIVAN_PRIVATE_LIBDIR} NAMELINK_SKIP)
+install(TARGETS sorivan regcomponent RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT sorivan)
+install(TARGETS tavoline LIBRARY DESTINATION ${SORIVAN_PRIVATE_LIBDIR} NAMELINK_SKIP COMPONENT sorivan)
 
-install(FILES ${PROJECT_SOURCE_DIR}/app/resources/sorivan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/app/resources/sorivan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT sorivan)
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(icon_dir ${PROJECT_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size ${icon_sizes})
   list(APPEND icon_files ${icon_dir}/${size}/sorivan.png)
-  install(FILES ${icon_dir}/${size}/sorivan.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${icon_dir}/${size}/sorivan.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          COMPONENT sorivan)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
                    COMMAND iconsizes ${PROJECT_SOURCE_DIR}/app/resources/sorivan.png ${icon_dir} ${icon_sizes}
@@ -27,4 +31,4 @@ add_custom_target(desktop_icons ALL DEPENDS ${icon_files})
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/main-window.png
               ${PROJECT_SOURCE_DIR}/docs/glossbutton-gallery.png ${PROJECT_SOURCE_DIR}/docs/glossbutton-designer.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorivan)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorivan COMPONENT sorivan)

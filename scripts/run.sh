@@ -20,8 +20,9 @@ prepare() {
     -- sorivan democlub tavoline regcomponent desktop_icons
   # Installed as a package would be, in a folder of this clone's own: the banner is registered for this
   # installation only, so other clones and builds keep theirs.
+  # Only the program's own files: this build leaves out the button's library for other programs.
   rm -rf "$stage"
-  cmake --install build --prefix "$stage" > build/install.log
+  cmake --install build --prefix "$stage" --component sorivan > build/install.log
   local library
   library=$(find "$stage" -name libtavoline.so -print -quit)
   "$stage/bin/regcomponent" --system "$library" > /dev/null ||
