@@ -1,8 +1,8 @@
 // Sorivan: sends a friend request to every member who posted on the club's board.
 #include "app/main_window/form1.h"
-#include "platform/display.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
+#include "platform/desktop/display.h"
+#include "platform/desktop/fonts.h"
+#include "platform/desktop/messages.h"
 #include "platform/web/web_engine_setup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "banner/tavoline.h"
 
 #include "banner/page_texts.h"
-#include "platform/colour.h"
+#include "platform/pixels/colour.h"
 #include "platform/web/web_pane.h"
 
 #include <QFrame>

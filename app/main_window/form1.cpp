@@ -8,7 +8,7 @@
 #include "app/request_run/request_run.h"
 #include "app/request_run/run_record.h"
 #include "controls/glossbutton/gloss_button_p.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/page_fetcher.h"
 #include "platform/web/web_pane.h"

@@ -2,7 +2,7 @@
 // Form1, the program's only window: the request pane, the command column, the hidden working panes,
 // three timers and a menu bar with two links. Its event handlers live in files named after their job.
 #include "app/main_window/settings.h"
-#include "platform/control_host.h"
+#include "platform/hosting/control_host.h"
 
 #include <QMainWindow>
 

@@ -6,9 +6,9 @@
 #include "app/main_window/twips.h"
 #include "banner/tavoline_ids.h"
 #include "platform/components/component_loader.h"
-#include "platform/message_box.h"
-#include "platform/messages.h"
-#include "platform/url_opener.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/url_opener.h"
 #include "platform/web/web_pane.h"
 
 #include <QCoreApplication>

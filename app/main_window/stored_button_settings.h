@@ -1,8 +1,8 @@
 #pragma once
 // The settings the main window stores for its two buttons, as the property bags their
 // UserControl_ReadProperties loads.
-#include "platform/picture.h"
-#include "platform/property_bag.h"
+#include "platform/pixels/picture.h"
+#include "platform/hosting/property_bag.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/request_run/run_record.h"
 
-#include "platform/state_directory.h"
+#include "platform/desktop/state_directory.h"
 
 #include <QDateTime>
 #include <QDir>

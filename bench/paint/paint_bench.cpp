@@ -3,9 +3,9 @@
 // re-applying the window shape takes (it runs before every paint of the window); and how long the image as the
 // window shows it takes to make, against copying the image.
 #include "controls/glossbutton/gloss_button_p.h"
-#include "controls/glossbutton/shape_geometry.h"
-#include "controls/glossbutton/snapshot.h"
-#include "platform/standalone_host.h"
+#include "controls/glossbutton/shape/shape_geometry.h"
+#include "controls/glossbutton/painting/snapshot.h"
+#include "platform/hosting/standalone_host.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
 #include "controls/glossbutton/gloss_button.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/web/web_engine_setup.h"
 #include "platform/web/web_pane.h"
 #include "tests/support/wait.h"

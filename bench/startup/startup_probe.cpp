@@ -1,7 +1,7 @@
 // Starts either the program's main window or a minimal window with three browser panes, and prints one
 // line when the window is on screen: the resident memory of the process and of its helper processes.
 #include "app/main_window/form1.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/web/web_engine_setup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Making and unmaking a button, and the public interface handing over to the private state.
-#include "controls/glossbutton/accessible_button.h"
+#include "controls/glossbutton/qt/accessible_button.h"
 #include "controls/glossbutton/gloss_button_p.h"
-#include "controls/glossbutton/parent_host.h"
+#include "controls/glossbutton/qt/parent_host.h"
 
 #include <QAccessible>
 

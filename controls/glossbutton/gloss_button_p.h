@@ -2,15 +2,15 @@
 // The state and the internal routines of a GlossButton: properties, input, painting, shape and hover.
 // Not installed: the program, its tests and tools use it; outside users see gloss_button.h only.
 #include "controls/glossbutton/gloss_button.h"
-#include "controls/glossbutton/gloss_rows.h"
-#include "controls/glossbutton/rounded_face_layout.h"
-#include "controls/glossbutton/subclassing.h"
-#include "platform/control_host.h"
-#include "platform/ole_types.h"
-#include "platform/picture.h"
-#include "platform/property_bag.h"
-#include "platform/region.h"
-#include "platform/surface.h"
+#include "controls/glossbutton/faces/gloss_rows.h"
+#include "controls/glossbutton/faces/rounded_face_layout.h"
+#include "controls/glossbutton/input/subclassing.h"
+#include "platform/hosting/control_host.h"
+#include "platform/hosting/ole_types.h"
+#include "platform/pixels/picture.h"
+#include "platform/hosting/property_bag.h"
+#include "platform/pixels/region.h"
+#include "platform/pixels/surface.h"
 #include "platform/window/window_binding.h"
 
 #include <QKeySequence>

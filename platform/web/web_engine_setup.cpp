@@ -1,6 +1,6 @@
 #include "platform/web/web_engine_setup.h"
 
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/web/about_scheme.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "platform/web/about_scheme.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/js_literal.h"
-#include "platform/url_opener.h"
+#include "platform/desktop/url_opener.h"
 
 #include <QAuthenticator>
 #include <QJsonArray>

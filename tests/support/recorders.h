@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for what the program shows or opens: while one exists, message boxes, log entries and
 // opened addresses are recorded instead of reaching the system.
-#include "platform/event_log.h"
-#include "platform/message_box.h"
-#include "platform/url_opener.h"
+#include "platform/desktop/event_log.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/url_opener.h"
 
 #include <QStringList>
 #include <QUrl>

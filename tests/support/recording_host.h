@@ -1,7 +1,7 @@
 #pragma once
 // A control host for tests: fixed ambient properties, and one log in which property-changed
 // notifications, unhandled errors and whatever the test adds (repaints, events) appear in order.
-#include "platform/control_host.h"
+#include "platform/hosting/control_host.h"
 #include "tests/support/qt_printers.h"
 
 #include <QStringList>

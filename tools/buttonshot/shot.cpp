@@ -1,9 +1,9 @@
 #include "tools/buttonshot/shot.h"
 
 #include "controls/glossbutton/gloss_button_p.h"
-#include "controls/glossbutton/snapshot.h"
-#include "platform/standalone_host.h"
-#include "platform/surface.h"
+#include "controls/glossbutton/painting/snapshot.h"
+#include "platform/hosting/standalone_host.h"
+#include "platform/pixels/surface.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Rendering buttons off screen: one button as its window shows it, or a labelled gallery of every style.
-#include "platform/ole_types.h"
+#include "platform/hosting/ole_types.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
 #include "controls/glossbutton/gloss_button.h"
-#include "platform/fonts.h"
+#include "platform/desktop/fonts.h"
 #include "platform/web/web_engine_setup.h"
 #include "platform/web/web_pane.h"
 #include "tools/democlub/server.h"

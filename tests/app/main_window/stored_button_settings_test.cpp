@@ -1,7 +1,7 @@
 // The main window's two buttons load their stored settings, would save them back unchanged, and hover.
 #include "app/main_window/stored_button_settings.h"
 #include "controls/glossbutton/gloss_button_p.h"
-#include "controls/glossbutton/snapshot.h"
+#include "controls/glossbutton/painting/snapshot.h"
 #include "tests/support/recording_host.h"
 
 #include <QTest>

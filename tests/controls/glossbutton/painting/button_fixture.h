@@ -2,8 +2,8 @@
 // A button placed on a form being designed (stock colours, Enabled), sized and styled, with no caption,
 // that the tests paint in any visual state.
 #include "controls/glossbutton/gloss_button_p.h"
-#include "controls/glossbutton/snapshot.h"
-#include "platform/surface.h"
+#include "controls/glossbutton/painting/snapshot.h"
+#include "platform/pixels/surface.h"
 #include "tests/support/recording_host.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 // The gloss face (Styles 2, 3, 4, 5, 7) and the Style 6 face.
-#include "controls/glossbutton/colour.h"
-#include "controls/glossbutton/gloss_parameters.h"
-#include "controls/glossbutton/gloss_rows.h"
-#include "controls/glossbutton/glow.h"
-#include "controls/glossbutton/shape_geometry.h"
-#include "platform/property_bag.h"
+#include "controls/glossbutton/painting/colour.h"
+#include "controls/glossbutton/faces/gloss_parameters.h"
+#include "controls/glossbutton/faces/gloss_rows.h"
+#include "controls/glossbutton/faces/glow.h"
+#include "controls/glossbutton/shape/shape_geometry.h"
+#include "platform/hosting/property_bag.h"
 #include "tests/controls/glossbutton/painting/button_fixture.h"
 #include "tests/support/pixels.h"
 

@@ -1,6 +1,6 @@
 // The repaint path: when it paints, which face, where caption and picture go, and what tiny sizes paint.
-#include "controls/glossbutton/caption_layout.h"
-#include "platform/pixel_bounds.h"
+#include "controls/glossbutton/painting/caption_layout.h"
+#include "platform/pixels/pixel_bounds.h"
 #include "tests/controls/glossbutton/painting/button_fixture.h"
 #include "tests/support/pixels.h"
 

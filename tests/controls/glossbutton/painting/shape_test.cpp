@@ -1,5 +1,5 @@
 // The window shapes: clipped pixels per row, radii per style, the inner region, and the widget's mask.
-#include "controls/glossbutton/shape_geometry.h"
+#include "controls/glossbutton/shape/shape_geometry.h"
 #include "tests/controls/glossbutton/painting/button_fixture.h"
 
 #include <QApplication>

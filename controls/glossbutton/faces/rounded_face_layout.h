@@ -1,0 +1,50 @@
+#pragma once
+// Which pixels of the Style 6 face take which of its colours, row by row.
+//
+// The face of W1 by H1 (corner radius r) paints, in each row, a dark outline, a light crescent below the top
+// edge and the gradient colour of the row over the rest of the face; every other pixel is left alone. Which
+// pixel is which depends only on W1, H1 and r, so it is laid out once for a size and kept: painting the
+// face again (in another state, after a change of colour) only looks up the colours of each row.
+#include "platform/hosting/ole_types.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace controls {
+
+class RoundedFaceLayout {
+public:
+    enum class Paint : std::uint8_t { Dark, Light, Gradient };
+    // Pixels x1 to x2 of a row, both inclusive; the runs of a row are apart from each other.
+    struct Run {
+        std::int32_t x1 = 0;
+        std::int32_t x2 = 0;
+        Paint paint = Paint::Dark;
+    };
+
+    // Lays out the face unless it already is laid out for this size and radius.
+    void layOut(std::int32_t W1, std::int32_t H1, std::int32_t r);
+
+    // Row y, 0 to H1, and its runs.
+    std::span<const Run> row(std::int32_t y) const
+    {
+        const auto i = static_cast<std::size_t>(y);
+        return {m_Runs.data() + m_RowStart[i], m_Runs.data() + m_RowStart[i + 1]};
+    }
+
+private:
+    struct Key {
+        std::int32_t W1 = 0;
+        std::int32_t H1 = 0;
+        std::int32_t r = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    void build();
+
+    Key m_Key{-1, -1, -1};
+    std::vector<std::uint32_t> m_RowStart{0};
+    std::vector<Run> m_Runs;
+};
+
+} // namespace controls

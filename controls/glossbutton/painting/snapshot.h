@@ -1,0 +1,28 @@
+#pragma once
+// Drives a button's painting directly: shape and repaint it in a chosen visual state, and read back what
+// its window shows. For the gallery tool, the benchmarks and the tests, which need states that otherwise
+// only input would produce.
+#include "controls/glossbutton/gloss_button.h"
+#include "platform/pixels/region.h"
+
+#include <QImage>
+
+namespace controls {
+
+class GlossButtonSnapshot {
+public:
+    // ApplyShape, then Redraw with the state, as a resize or a state change does.
+    static void paint(GlossButton& button, std::int32_t state);
+    static void redraw(GlossButton& button, std::int32_t state);
+    static void applyShape(GlossButton& button);
+
+    // The persistent image as the last Redraw left it.
+    static const QImage& image(const GlossButton& button);
+    // What the window shows: the persistent image with the pixels outside the window shape set to outside.
+    static QImage windowImage(const GlossButton& button, QRgb outside);
+
+    static std::int32_t cornerRadius(const GlossButton& button);
+    static const platform::Region* innerRegion(const GlossButton& button);
+};
+
+} // namespace controls

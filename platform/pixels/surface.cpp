@@ -1,0 +1,396 @@
+#include "platform/pixels/surface.h"
+
+#include "platform/pixels/colour.h"
+#include "platform/pixels/ellipse_rows.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Text is measured and drawn at the platform's 96 pixels per inch, whatever the screen says.
+constexpr int kDotsPerMeter96 = 3780;
+
+const QImage& measuringDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(kDotsPerMeter96);
+        image.setDotsPerMeterY(kDotsPerMeter96);
+        return image;
+    }();
+    return device;
+}
+
+// dst[i] = src[-i] for i below count: a run of pixels copied from its mirror image.
+void mirrorPixels(QRgb* dst, const QRgb* src, std::int64_t count)
+{
+    for (std::int64_t i = 0; i < count; ++i)
+        dst[i] = src[-i];
+}
+
+QRgb fromRgbValue(OleColor value)
+{
+    return 0xFF000000u | ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
+}
+
+// A step of a slanted line: the offset along the shorter axis nearest to the ideal line, ties toward the start;
+// that is (2 step minor + major - 1) / (2 major), taken apart so that no product leaves 64 bits (all of them
+// are below 2^32).
+std::int64_t minorOffset(std::uint64_t step, std::uint64_t major, std::uint64_t minor)
+{
+    const std::uint64_t product = step * minor;
+    const std::uint64_t rest = product % major;
+    return static_cast<std::int64_t>(product / major + (2 * rest + major - 1) / (2 * major));
+}
+
+// The steps i of 0 <= i < count at which start + direction * i lies in 0 <= v < size: from, up to to.
+struct Steps {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+Steps stepsInside(std::int64_t start, std::int64_t direction, std::int64_t count, std::int64_t size)
+{
+    const std::int64_t first = direction > 0 ? -start : start - (size - 1);
+    const std::int64_t last = direction > 0 ? size - 1 - start : start;
+    return {std::max<std::int64_t>(first, 0), std::min(last + 1, count)};
+}
+
+} // namespace
+
+Surface::Surface() = default;
+Surface::~Surface() = default;
+Surface::Surface(Surface&&) noexcept = default;
+Surface& Surface::operator=(Surface&&) noexcept = default;
+
+// Which pixels of a picture count as drawn for the silhouette and embossed forms.
+struct Surface::Ink {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<unsigned char> on;
+};
+
+QRgb Surface::pixel(OleColor colour)
+{
+    if (!isSystemColour(colour))
+        return fromRgbValue(colour);
+    return fromRgbValue(translateColour(colour).value_or(0));
+}
+
+void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour)
+{
+    width = std::clamp(width, 0, kMaxImageSide);
+    height = std::clamp(height, 0, kMaxImageSide);
+    if (m_Image.width() != width || m_Image.height() != height) {
+        m_Image = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
+        m_Image.setDotsPerMeterX(kDotsPerMeter96);
+        m_Image.setDotsPerMeterY(kDotsPerMeter96);
+    }
+    m_Pixels = {};
+    if (!m_Image.isNull())
+        m_Image.fill(pixel(colour));
+}
+
+Surface::Pixels Surface::pixels()
+{
+    if (m_Image.isNull())
+        return {};
+    // A caller may still hold a copy of the image: bits() then gives the image its own pixels first.
+    // (Painters, which may move the pixels, forget the cached pointer when they are done.)
+    if (!m_Pixels.bits || !m_Image.isDetached())
+        m_Pixels = {reinterpret_cast<QRgb*>(m_Image.bits()), m_Image.bytesPerLine() / 4, m_Image.width(), m_Image.height()};
+    return m_Pixels;
+}
+
+void Surface::box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour)
+{
+    const QRgb value = pixel(colour);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    const auto [left, right] = std::minmax(x1, x2);
+    if (left <= 0 && top <= 0 && right >= width() - 1 && bottom >= height() - 1) {
+        // The whole image, as the faces' first fill covers it: the image fills itself fastest.
+        if (!m_Image.isNull())
+            m_Image.fill(value);
+        m_Pixels = {};
+        return;
+    }
+    const Pixels out = pixels();
+    for (std::int32_t y = std::max(top, 0); y <= std::min(bottom, out.height - 1); ++y)
+        out.run(y, left, right, value);
+}
+
+void Surface::rowRuns(std::int32_t y, std::span<const ColourRun> runs)
+{
+    const Pixels out = pixels();
+    if (y < 0 || y >= out.height || runs.empty())
+        return;
+    QRgb* const line = out.bits + out.stride * y;
+    // Runs come in pairs of one colour (a run and its mirror image): each colour is looked up once.
+    OleColor colour = runs.front().colour;
+    QRgb value = pixel(colour);
+    for (const ColourRun& r : runs) {
+        if (r.colour != colour) {
+            colour = r.colour;
+            value = pixel(colour);
+        }
+        const std::int32_t x1 = std::max(std::min(r.x1, r.x2), 0);
+        const std::int32_t x2 = std::min(std::max(r.x1, r.x2), out.width - 1);
+        if (x1 <= x2)
+            Pixels::fill(line + x1, std::int64_t{x2} - x1 + 1, value);
+    }
+}
+
+void Surface::fillRect(const Rect& rect, OleColor colour)
+{
+    if (IsRectEmpty(rect))
+        return;
+    box(rect.left, rect.top, rect.right - 1, rect.bottom - 1, colour);
+}
+
+void Surface::point(std::int32_t x, std::int32_t y, OleColor colour)
+{
+    pixels().run(y, x, x, pixel(colour));
+}
+
+void Surface::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, OleColor colour)
+{
+    const QRgb value = pixel(colour);
+    const Pixels out = pixels();
+    if (y1 == y2) {
+        if (x1 < x2)
+            out.run(y1, x1, x2 - 1, value);
+        else if (x1 > x2)
+            out.run(y1, x2 + 1, x1, value);
+        return;
+    }
+    const std::int64_t dx = std::int64_t{x2} - x1;
+    const std::int64_t dy = std::int64_t{y2} - y1;
+    const std::int64_t sx = dx < 0 ? -1 : 1;
+    const std::int64_t sy = dy < 0 ? -1 : 1;
+    const std::int64_t ax = std::abs(dx);
+    const std::int64_t ay = std::abs(dy);
+    // Only the steps whose pixel is in a column (a row, for a steep line) of the image are walked.
+    if (ax >= ay) {
+        const Steps steps = stepsInside(x1, sx, ax, out.width);
+        for (std::int64_t i = steps.from; i < steps.to; ++i) {
+            const std::int64_t x = x1 + sx * i;
+            out.run(y1 + sy * minorOffset(static_cast<std::uint64_t>(i), ax, ay), x, x, value);
+        }
+    } else {
+        const Steps steps = stepsInside(y1, sy, ay, out.height);
+        for (std::int64_t i = steps.from; i < steps.to; ++i) {
+            const std::int64_t x = x1 + sx * minorOffset(static_cast<std::uint64_t>(i), ay, ax);
+            out.run(y1 + sy * i, x, x, value);
+        }
+    }
+}
+
+void Surface::ellipse(const Rect& box, OleColor colour)
+{
+    if (IsRectEmpty(box))
+        return;
+    const QRgb value = pixel(colour);
+    const Pixels out = pixels();
+    const EllipseRows shape(box);
+    for (std::int32_t y = std::max(box.top, 0); y < std::min(box.bottom, out.height); ++y) {
+        if (const auto row = shape.row(y))
+            out.run(y, row->first, row->last, value);
+    }
+}
+
+void Surface::nestedEllipses(std::span<const FilledEllipse> ellipses)
+{
+    m_StackBoxes.clear();
+    for (const auto& e : ellipses)
+        m_StackBoxes.push_back(e.box);
+    if (!EllipseStack::nests(m_StackBoxes)) {
+        for (const auto& e : ellipses)
+            ellipse(e.box, e.colour);
+        return;
+    }
+    const Pixels out = pixels();
+    if (!out.bits)
+        return;
+    m_EllipseStack.layOut(m_StackBoxes, out.width, out.height);
+    m_StackValues.clear();
+    for (const auto& e : ellipses)
+        m_StackValues.push_back(pixel(e.colour));
+    for (std::int32_t y = m_EllipseStack.firstRow(); y < m_EllipseStack.endRow(); ++y) {
+        QRgb* const line = out.bits + out.stride * y;
+        const EllipseStack::Row row = m_EllipseStack.row(y);
+        if (row.sameAs >= 0) {
+            const QRgb* const same = out.bits + out.stride * row.sameAs;
+            if (row.spanFrom <= row.spanTo)
+                std::copy(same + row.spanFrom, same + row.spanTo + 1, line + row.spanFrom);
+            continue;
+        }
+        paintPieces(line, row.left, m_StackValues);
+        if (row.mirrorFrom <= row.mirrorTo)
+            mirrorPixels(line + row.mirrorFrom, line + (row.mirrorSum - row.mirrorFrom), row.mirrorTo - row.mirrorFrom + 1);
+        paintPieces(line, row.right, m_StackValues);
+    }
+}
+
+// Pieces are consecutive: a piece may be written in whole blocks of four pixels, the pixels past its end
+// belonging to the pieces after it, which are written next, as long as the blocks stay inside the pieces'
+// span. The glow's pieces are mostly a few pixels long.
+void Surface::paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::span<const QRgb> values)
+{
+    std::int32_t x = pieces.x;
+    for (const EllipseStack::Piece& piece : pieces.pieces) {
+        const QRgb value = values[piece.ring];
+        QRgb* const at = line + x;
+        if (x + piece.length + 3 <= pieces.end) {
+            const QRgb block[4] = {value, value, value, value};
+            std::int32_t written = 0;
+            do {
+                std::memcpy(at + written, block, sizeof block);
+                written += 4;
+            } while (written < piece.length);
+        } else {
+            Pixels::fill(at, piece.length, value);
+        }
+        x += piece.length;
+    }
+}
+
+QSize Surface::textExtent(const QFont& font, const QString& text)
+{
+    if (!m_Measured || m_Measured->text != text || m_Measured->font != font) {
+        const QFontMetricsF metrics(font, &measuringDevice());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        double widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const double height = metrics.height() * static_cast<double>(lines.size());
+        m_Measured = Measured{text, font,
+                              QSize(static_cast<int>(std::nearbyint(widest)), static_cast<int>(std::nearbyint(height)))};
+    }
+    return m_Measured->extent;
+}
+
+const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont& font, bool prefix)
+{
+    if (m_LaidOut && m_LaidOut->prefix == prefix && m_LaidOut->text == text && m_LaidOut->font == font)
+        return m_LaidOut->glyphs;
+    // The prefix form: "&&" shows one ampersand, "&x" shows x underlined, a final "&" shows nothing.
+    QString shown;
+    QList<QTextLayout::FormatRange> underlines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (prefix && text[i] == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+            if (text[i] != QLatin1Char('&')) {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                underlines.append({static_cast<int>(shown.size()), length, underlined});
+            }
+        }
+        shown += text[i] == QLatin1Char('\n') ? QChar(QChar::LineSeparator) : text[i];
+    }
+    QTextLayout layout(shown, font, &measuringDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(underlines);
+    layout.beginLayout();
+    double top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    // Shaped once: drawing the glyph runs again does not shape the text again.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    m_LaidOut = LaidOut{text, font, prefix, std::vector<QGlyphRun>(runs.begin(), runs.end())};
+    return m_LaidOut->glyphs;
+}
+
+void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font,
+                            OleColor foreColour, std::uint32_t flags)
+{
+    const std::uint32_t form = flags & 0xF;
+    if (m_Image.isNull() || text.isEmpty() || (form != DST_TEXT && form != DST_PREFIXTEXT))
+        return;
+    const std::vector<QGlyphRun>& glyphs = laidOut(text, font, form == DST_PREFIXTEXT);
+    QPainter painter(&m_Image);
+    const auto draw = [&](std::int32_t left, std::int32_t top, QRgb colour) {
+        painter.setPen(QColor::fromRgb(colour));
+        for (const QGlyphRun& run : glyphs)
+            painter.drawGlyphRun(QPointF(left, top), run);
+    };
+    if (flags & DSS_DISABLED) {
+        draw(x + 1, y + 1, pixel(kColour3DHighlight));
+        draw(x, y, pixel(kColour3DShadow));
+    } else {
+        draw(x, y, pixel(foreColour));
+    }
+    m_Pixels = {};
+}
+
+void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour)
+{
+    const Pixels out = pixels();
+    for (std::int32_t row = 0; row < ink.height; ++row) {
+        for (std::int32_t column = 0; column < ink.width; ++column) {
+            if (ink.on[static_cast<std::size_t>(row * ink.width + column)])
+                out.run(std::int64_t{y} + row, std::int64_t{x} + column, std::int64_t{x} + column, colour);
+        }
+    }
+}
+
+void Surface::drawStatePicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
+                               std::uint32_t flags, std::optional<OleColor> brush)
+{
+    const std::uint32_t form = flags & 0xF;
+    const bool bitmap = form == DST_BITMAP && picture.type == PictureType::Bitmap;
+    const bool icon = form == DST_ICON && picture.type == PictureType::Icon;
+    if (m_Image.isNull() || picture.image.isNull() || (!bitmap && !icon))
+        return;
+    const QImage source = picture.image.copy(0, 0, std::min(cx, picture.image.width()), std::min(cy, picture.image.height()))
+                              .convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull())
+        return;
+
+    if (flags & (DSS_DISABLED | DSS_MONO)) {
+        Ink ink{source.width(), source.height(), {}};
+        ink.on.resize(static_cast<std::size_t>(ink.width) * static_cast<std::size_t>(ink.height));
+        for (std::int32_t row = 0; row < ink.height; ++row) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+            for (std::int32_t column = 0; column < ink.width; ++column) {
+                const QRgb p = pixels[column];
+                ink.on[static_cast<std::size_t>(row * ink.width + column)] =
+                    bitmap ? (p & 0x00FFFFFFu) != 0x00FFFFFFu : qAlpha(p) >= 128;
+            }
+        }
+        if (flags & DSS_DISABLED) {
+            drawInk(ink, x + 1, y + 1, pixel(kColour3DHighlight));
+            drawInk(ink, x, y, pixel(kColour3DShadow));
+        } else {
+            drawInk(ink, x, y, fromRgbValue(brush.value_or(0) & 0x00FFFFFFu));
+        }
+        return;
+    }
+
+    QPainter painter(&m_Image);
+    painter.setCompositionMode(bitmap ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+    painter.drawImage(x, y, bitmap ? source.convertToFormat(QImage::Format_RGB32) : source);
+    painter.end();
+    m_Pixels = {};
+}
+
+} // namespace platform
