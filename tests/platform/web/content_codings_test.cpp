@@ -59,6 +59,7 @@ struct UndoCase {
     QByteArray body;
     std::vector<ContentCoding> codings;
     Decompressed::Outcome outcome;
+    friend void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Undoing : public ::testing::TestWithParam<UndoCase> {};

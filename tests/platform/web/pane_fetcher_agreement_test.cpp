@@ -55,6 +55,7 @@ struct AnswerCase {
     QByteArray answer;
     std::optional<QString> text; // the page as both must show it; none when it is no page
     const char* encoding = "UTF-8";
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // What the pane shows: whether the load succeeded, its encoding and the text of its body.
