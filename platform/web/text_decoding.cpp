@@ -107,6 +107,12 @@ struct Utf8Text {
 Utf8Text decodeUtf8(QByteArrayView bytes)
 {
     Utf8Text out;
+    // Well-formed text, by far the most common, through Qt's faster decoder; both read it alike.
+    QStringDecoder wellFormed(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    out.text = wellFormed.decode(bytes);
+    if (!wellFormed.hasError())
+        return out;
+    out.text.clear();
     out.text.reserve(bytes.size());
     char32_t code = 0;
     int needed = 0;

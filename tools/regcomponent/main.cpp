@@ -26,7 +26,9 @@ constexpr char kUsage[] =
 
 constexpr char kHelp[] =
     "Registers a hostable control library, such as the banner library libtavoline.so, so that programs\n"
-    "find its controls: it loads the library and calls its DllRegisterServer.\n"
+    "find its controls: it loads the library and calls its DllRegisterServer. First it test-loads the\n"
+    "library in a separate process; a library that fails there (its start-up code throws or crashes, an\n"
+    "export is missing, or its class objects are not sound) is refused and nothing is registered.\n"
     "\n"
     "  /u, -u, --unregister  remove the registration instead (DllUnregisterServer); only entries that\n"
     "                        point at this very file are removed, another copy's registration stays\n"
