@@ -54,6 +54,8 @@ int testLoadHere(const QString& path, const QString& scratchRegistry)
 TestLoad testLoadInChild(const QString& libraryPath, const QString& program, std::chrono::milliseconds limit)
 {
     const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return {false, QStringLiteral("cannot make a scratch folder to test-load the library %1: %2").arg(libraryPath, scratch.errorString())};
     const ChildEnd end = runChild(program, {QLatin1String(kAsk), libraryPath, scratch.filePath(QStringLiteral("components.ini"))}, limit);
     const QString seconds = QString::number(std::chrono::duration<double>(limit).count());
     switch (end.how) {

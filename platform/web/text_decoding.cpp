@@ -112,22 +112,25 @@ Utf8Text decodeUtf8(QByteArrayView bytes)
     out.text = wellFormed.decode(bytes);
     if (!wellFormed.hasError())
         return out;
-    out.text.clear();
-    out.text.reserve(bytes.size());
+    // Never more UTF-16 units than bytes: a four-byte sequence makes two, a malformed part of one or
+    // more bytes makes one.
+    out.text = QString(bytes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.text.data());
+    char16_t* put = begin;
     char32_t code = 0;
     int needed = 0;
     int seen = 0;
     unsigned lower = 0x80;
     unsigned upper = 0xBF;
     const auto fail = [&] {
-        out.text += QChar(kReplacement);
+        *put++ = kReplacement;
         ++out.errors;
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (needed == 0) {
             if (b < 0x80) {
-                out.text += QChar(b);
+                *put++ = b;
             } else if (b >= 0xC2 && b <= 0xDF) {
                 needed = 1;
                 code = b & 0x1F;
@@ -158,12 +161,18 @@ Utf8Text decodeUtf8(QByteArrayView bytes)
         upper = 0xBF;
         code = code << 6 | (b & 0x3F);
         if (++seen == needed) {
-            out.text += QString::fromUcs4(&code, 1);
+            if (QChar::requiresSurrogates(code)) {
+                *put++ = QChar::highSurrogate(code);
+                *put++ = QChar::lowSurrogate(code);
+            } else {
+                *put++ = static_cast<char16_t>(code);
+            }
             needed = seen = 0;
         }
     }
     if (needed != 0)
         fail();
+    out.text.truncate(put - begin);
     return out;
 }
 
