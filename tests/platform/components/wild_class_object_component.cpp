@@ -18,6 +18,9 @@ constexpr char kCodeElsewhere[] = "{0A000000-0000-0000-0000-000000000006}";
 
 QWidget* makeNothing(QWidget*, const char*) { return nullptr; }
 
+// Made once and kept for good, as a static one would be.
+ClassFactory* const onTheHeap = new ClassFactory{kClassFactoryMark, &makeNothing};
+
 // Its "maker" is the C library's abort.
 const ClassFactory kMakesWithForeignCode{kClassFactoryMark, reinterpret_cast<QWidget* (*)(QWidget*, const char*)>(&std::abort)};
 
@@ -40,7 +43,7 @@ EXPORTED HResult DllGetClassObject(const char* classId, const char*, void** obje
     if (sameGuid(classId, kWildPointer))
         *object = reinterpret_cast<void*>(std::uintptr_t{0xDEAD0000});
     else if (sameGuid(classId, kOnTheHeap))
-        *object = new ClassFactory{kClassFactoryMark, &makeNothing}; // kept for good, like a static one
+        *object = onTheHeap;
     else if (sameGuid(classId, kCodeElsewhere))
         *object = const_cast<ClassFactory*>(&kMakesWithForeignCode);
     return *object ? kOk : kClassNotAvailable;
