@@ -10,8 +10,8 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin libgl-dev libvulkan-dev libxkbcommon-dev
   # the button's Qt Designer plugin (Qt6::Designer, Qt6::UiPlugin)
   qt6-tools-dev
-  # page fetcher and the local demo club
-  libcurl4-openssl-dev libcpp-httplib-dev
+  # page fetcher (and the decompressors it undoes gzip, deflate and brotli with) and the local demo club
+  libcurl4-openssl-dev zlib1g-dev libbrotli-dev libcpp-httplib-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fonts that show Korean, and the ones the tests expect

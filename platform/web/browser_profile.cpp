@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace platform::web {
 namespace {
@@ -36,6 +37,10 @@ Shared& shared()
             s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
             QCoreApplication::instance()->setProperty(kPublishedProfile, QVariant::fromValue<QObject*>(s.profile));
             installAboutScheme(s.profile);
+            // A page that names no encoding falls back to UTF-8, whatever the user's language, when
+            // the engine's guess from its bytes does not name another; the page fetcher reads such a
+            // page the same way.
+            s.profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
         }
         QWebEngineCookieStore* store = s.profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, s.profile,
