@@ -49,8 +49,8 @@ if [ -n "$(git -C "$source_tree" status --porcelain --untracked-files=no)" ]; th
   echo "note: $source_tree has uncommitted changes; this test runs the commit $commit without them"
 fi
 clone=$work/clone
-git clone --quiet "$source_tree" "$clone"
-git -C "$clone" checkout --quiet --detach "$commit"
+git -c advice.detachedHead=false clone --quiet "$source_tree" "$clone"
+git -C "$clone" -c advice.detachedHead=false checkout --quiet --detach "$commit"
 
 # Another clone's club, say, on the default port (unless something holds it already).
 "$democlub" --port "$default_port" > "$work/holder.log" 2>&1 &
