@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # glossbutton_package_test.sh <build dir> <consumer project>
-# Installs GlossButton for other programs (`cmake --install` of the components glossbutton, the library,
-# and glossbutton_dev, what building against it needs) into a scratch prefix and checks what they lay
-# out: the shared library exporting the button alone, and beside it nothing else; the one public header,
-# the `.so` link, the CMake package and the designer plugin. Then configures the consumer project against that
-# prefix with find_package(GlossButton), builds it and runs it offscreen. Everything lives in one
-# scratch folder, removed at the end.
+# Installs GlossButton for other programs (`cmake --install` of the components glossbutton, the
+# library, and glossbutton_dev, what building against it needs) into a scratch prefix and checks what
+# they lay out: the shared library exporting the button alone, and beside it nothing else; the one
+# public header, the `.so` link, the CMake package and the designer plugin. Then configures the consumer
+# project against that prefix with find_package(GlossButton), builds it and runs it offscreen.
+# Everything lives in one scratch folder, removed at the end.
 set -euo pipefail
 
 build=$1
