@@ -26,8 +26,17 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorivan-fresh-clone.XXXXXX")
 holder="" runner=""
+# On a failure, the run is stopped as a user would, and killed only when that does not end it.
 cleanup() {
-  if [ -n "$runner" ]; then kill -KILL -- "-$runner" 2>/dev/null || true; fi
+  if [ -n "$runner" ]; then
+    kill -INT -- "-$runner" 2>/dev/null || true
+    for _ in $(seq 1 30); do
+      kill -0 "$runner" 2>/dev/null || break
+      sleep 1
+    done
+    kill -KILL -- "-$runner" 2>/dev/null || true
+    wait "$runner" 2>/dev/null || true
+  fi
   if [ -n "$holder" ]; then
     kill "$holder" 2>/dev/null || true
     wait "$holder" 2>/dev/null || true
