@@ -185,7 +185,8 @@ kill -INT -- "-$runner"
 check_all_gone "$pids"
 echo "first run: Ctrl+C ended all of its $(wc -w <<<"$pids") processes and left nothing behind"
 # What the fresh build cost, whatever else ran on the machine: the processor time of the run.
-echo "first run: processor time, user and system: $(times | tail -n 1)"
+times > "$work/times"
+echo "first run: processor time, user and system: $(tail -n 1 "$work/times")"
 
 # --- second run: the same clone, ended by the program's end ---------------------------------------------
 program="" display="" auth=""
