@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     auto* designed = new QWidget(&window);
     Ui::ConsumerForm ui;
     ui.setupUi(designed);
+    // The form places its button itself: the layout keeps the form's designed size.
+    designed->setMinimumSize(designed->size());
     column->addWidget(designed);
 
     // The README's example, in a row beside a QPushButton.
