@@ -106,8 +106,9 @@ TEST(QtWidgetButton, SpaceAndEnterClickAsOnAPushButton)
                 QTest::sendKeyEvent(QTest::KeyAction::Press, &w.button, c.key, QString(), Qt::NoModifier, true);
         }
         // Pressed: the look changes before anything is clicked.
-        if (c.clicks > 0)
+        if (c.clicks > 0) {
             EXPECT_NE(w.button.grab().toImage(), resting) << c.what;
+        }
         EXPECT_EQ(w.clicks, 0) << c.what;
         QTest::keyRelease(&w.button, c.key);
         EXPECT_EQ(w.clicks, c.clicks) << c.what;
