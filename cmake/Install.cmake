@@ -42,6 +42,7 @@ install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT
 sorivan_package_documents(${SORIVAN_PROGRAM_PACKAGE} sorivan)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/main-window.png
               ${PROJECT_SOURCE_DIR}/docs/glossbutton-gallery.png ${PROJECT_SOURCE_DIR}/docs/glossbutton-designer.png
+              ${PROJECT_SOURCE_DIR}/docs/glossbutton-layout.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorivan COMPONENT sorivan)
 
 add_custom_target(sorivan_files)

@@ -4,7 +4,8 @@
 # library, and glossbutton_dev, what building against it needs) into a scratch prefix and checks what
 # they lay out: the shared library exporting the button alone, and beside it nothing else; the one
 # public header, the `.so` link, the CMake package and the designer plugin. Then configures the consumer
-# project against that prefix with find_package(GlossButton), builds it and runs it offscreen.
+# project against that prefix with find_package(GlossButton), builds it and runs it offscreen at device
+# pixel ratios 1 and 2.
 # Everything lives in one scratch folder, removed at the end.
 set -euo pipefail
 
@@ -54,5 +55,8 @@ others=$(nm -D --defined-only "$prefix/$library" | c++filt | awk '{$1=$2=""; pri
 cmake -S "$consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
   > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "the consumer does not configure"; }
 cmake --build "$work/consumer" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "the consumer does not build"; }
-QT_QPA_PLATFORM=offscreen "$work/consumer/consumer" || fail "the consumer failed"
+# On an ordinary screen and on one with two device pixels to each pixel.
+for scale in 1 2; do
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$work/consumer/consumer" || fail "the consumer failed at scale $scale"
+done
 echo "glossbutton_package_test: installed, found, built against and run"
