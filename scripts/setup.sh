@@ -20,6 +20,8 @@ packages=(
   xdg-utils
   # a virtual display for running the program without a desktop, and a VNC server that shows it
   xvfb xauth x11vnc
+  # Qt's own texts (the buttons of message boxes) in Korean
+  qt6-translations-l10n
 )
 
 missing=()
