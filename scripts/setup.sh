@@ -22,6 +22,9 @@ packages=(
   xvfb xauth x11vnc
   # Qt's own texts (the buttons of message boxes) in Korean
   qt6-translations-l10n
+  # the screen-reader test: a private D-Bus session with the accessibility bus, the Python AT-SPI client,
+  # and a way to give its window the keyboard focus without a window manager
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()
