@@ -37,7 +37,7 @@ bool isSeen(const QWidget& child)
         return false;
     QRegion seen = QRegion(child.geometry()) & container->rect();
     const QList<QWidget*> stack = shownChildren(*container);
-    for (qsizetype above = stack.indexOf(&child) + 1; above > 0 && above < stack.size() && !seen.isEmpty(); ++above)
+    for (qsizetype above = stack.indexOf(&child) + 1; above < stack.size() && !seen.isEmpty(); ++above)
         seen -= opaqueArea(*stack[above]).translated(stack[above]->pos());
     return !seen.isEmpty();
 }
