@@ -46,10 +46,10 @@ def switch_screen_reader_on():
 
 def start_display():
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                             "-screen", "0", "1024x768x24"],
                             pass_fds=(write_end,), stderr=subprocess.DEVNULL, start_new_session=True)
     os.close(write_end)
-    number = b""
     with os.fdopen(read_end, "rb") as pipe:
         number = pipe.readline().strip()
     if not number:
@@ -167,9 +167,11 @@ def check_focus(app, window, display, pid):
     check(not focused_nodes(app), "nothing has the focus yet, but these say they have: %s"
           % [describe(n) for n, _ in focused_nodes(app)])
     # No window manager activates the window on this display: the keyboard focus is given to it directly.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", ".", "windowfocus", "--sync"],
-                   check=True, timeout=30, stdout=subprocess.DEVNULL, env=dict(os.environ, DISPLAY=display))
-    if not check(wait_until(lambda: states(window).contains(pyatspi.STATE_ACTIVE), 20), "the window did not become active"):
+    on_display = dict(os.environ, DISPLAY=display)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", ".",
+                    "windowfocus", "--sync"], check=True, timeout=30, stdout=subprocess.DEVNULL, env=on_display)
+    if not check(wait_until(lambda: states(window).contains(pyatspi.STATE_ACTIVE), 20),
+                 "the window did not become active"):
         return
     # The user moves the focus through the screen reader, or with the Tab key.
     for how, role, name in [("grab", "text", "상대 일촌명"), ("Tab", "list", "회원 목록"),
@@ -180,7 +182,7 @@ def check_focus(app, window, display, pid):
         if how == "grab":
             check(target.queryComponent().grabFocus(), "%s %r cannot take the focus" % (role, name))
         else:
-            subprocess.run(["xdotool", "key", how], check=True, timeout=30, env=dict(os.environ, DISPLAY=display))
+            subprocess.run(["xdotool", "key", how], check=True, timeout=30, env=on_display)
 
         def settled():
             focused = focused_nodes(app)
@@ -231,7 +233,8 @@ def main():
         if check(window is not None, "the program's window never appeared through AT-SPI"):
             # The start-up draw and the banner's first show settle within the first event-loop turns.
             time.sleep(2)
-            for part in (lambda: check_what_is_exposed(app, window), lambda: check_focus(app, window, display, sorivan.pid),
+            for part in (lambda: check_what_is_exposed(app, window),
+                         lambda: check_focus(app, window, display, sorivan.pid),
                          lambda: check_message_box(app, window)):
                 try:
                     part()
