@@ -4,12 +4,17 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QSet>
 
 namespace platform {
 namespace {
 
-// Marks a container; a property, so that every library holding a copy of this code answers for it.
-constexpr char kSeenChildrenOnly[] = "sorivanSeenChildrenOnly";
+// The containers marked by this copy of the code; each library that holds a copy answers for its own.
+QSet<const QObject*>& markedContainers()
+{
+    static QSet<const QObject*> marked;
+    return marked;
+}
 
 QAccessible::Role roleOf(const QWidget& container)
 {
@@ -23,10 +28,11 @@ QAccessible::Role roleOf(const QWidget& container)
 
 QAccessibleInterface* seenChildrenFactory(const QString&, QObject* object)
 {
-    auto* container = qobject_cast<QWidget*>(object);
-    if (!container || !container->property(kSeenChildrenOnly).toBool())
+    // Qt asks about every object, the browser engine's too, whose classes the sanitizers cannot read:
+    // only the address is looked at before it is known to be a marked container.
+    if (!markedContainers().contains(object))
         return nullptr;
-    return new SeenChildrenAccessible(container);
+    return new SeenChildrenAccessible(static_cast<QWidget*>(object));
 }
 
 } // namespace
@@ -46,9 +52,13 @@ QAccessibleInterface* SeenChildrenAccessible::child(int index) const
 
 int SeenChildrenAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (!child || !child->object() || !child->object()->isWidgetType())
-        return -1;
-    return int(seenChildren(*widget()).indexOf(static_cast<QWidget*>(child->object())));
+    const QObject* object = child ? child->object() : nullptr;
+    const QList<QWidget*> seen = seenChildren(*widget());
+    for (qsizetype i = 0; object && i < seen.size(); ++i) {
+        if (static_cast<const QObject*>(seen[i]) == object)
+            return int(i);
+    }
+    return -1;
 }
 
 void exposeOnlySeenChildren(QWidget& container)
@@ -58,7 +68,12 @@ void exposeOnlySeenChildren(QWidget& container)
         return true;
     }();
     Q_UNUSED(installed);
-    container.setProperty(kSeenChildrenOnly, true);
+    if (markedContainers().contains(&container))
+        return;
+    markedContainers().insert(&container);
+    QObject::connect(&container, &QObject::destroyed, [address = static_cast<const QObject*>(&container)] {
+        markedContainers().remove(address);
+    });
 }
 
 } // namespace platform

@@ -9,9 +9,13 @@
 namespace platform::web {
 namespace {
 
-QAccessibleInterface* webPaneFactory(const QString&, QObject* object)
+QAccessibleInterface* webPaneFactory(const QString& className, QObject* object)
 {
-    // Every library that holds a copy of the pane installs this; each answers for its own copy only.
+    // Every library that holds a copy of the pane installs this; each answers for its own copy only. Qt
+    // asks about the browser engine's objects too, whose classes the sanitizers cannot read: the class
+    // name comes first.
+    if (className != QLatin1String(WebPane::staticMetaObject.className()))
+        return nullptr;
     auto* pane = qobject_cast<WebPane*>(object);
     return pane ? new AccessibleWebPane(*pane) : nullptr;
 }
