@@ -23,6 +23,9 @@ packages=(
   # a virtual display for running the program without a desktop, and a VNC server that shows it; the
   # test of run.sh looks for the window there
   xvfb xauth x11vnc x11-utils
+  # the screen-reader test: a private D-Bus session with the accessibility bus, the Python AT-SPI client,
+  # and a way to give its window the keyboard focus without a window manager
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()
