@@ -30,6 +30,15 @@ marked_processes() {
   done
 }
 
+# A process that has ended but was not yet reaped is a zombie: it runs no more. Where the machine's first
+# process never reaps the orphans it inherits (some containers), the browser engine's helpers stay so.
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+
 # Waits up to $1 tenths of a second for the processes named after it to end.
 wait_gone() {
   local tenths=$1 pid alive
@@ -37,7 +46,7 @@ wait_gone() {
   for _ in $(seq 1 "$tenths"); do
     alive=""
     for pid in "$@"; do
-      if kill -0 "$pid" 2>/dev/null; then alive=yes; fi
+      if running "$pid"; then alive=yes; fi
     done
     [ -n "$alive" ] || return 0
     sleep 0.1

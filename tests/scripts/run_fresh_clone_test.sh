@@ -135,7 +135,7 @@ started_by_run() {
   mark=$(tr '\0' '\n' < "/proc/$program/environ" | sed -n 's/^SORIVAN_RUN_MARK=//p')
   [ -n "$mark" ] || fail "the program carries no run mark"
   {
-    ps -o pid= -g "$runner" || true
+    pgrep -g "$runner" || true
     for file in /proc/[0-9]*/environ; do
       if grep -qzx "SORIVAN_RUN_MARK=$mark" "$file" 2>/dev/null; then
         file=${file#/proc/}
@@ -143,6 +143,15 @@ started_by_run() {
       fi
     done
   } | tr -d ' ' | sort -u
+}
+
+# Ended processes that nobody reaped (where the machine's first process does not reap orphans, as in
+# some containers) are zombies: they run no more.
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
 }
 
 # Waits for run.sh to end, then checks that nothing it started runs on, and nothing of it is left in the
@@ -157,7 +166,7 @@ check_all_gone() {
   wait "$runner" 2>/dev/null || true
   runner=""
   for pid in $started; do
-    if [ -d "/proc/$pid" ]; then left+=" $pid ($(cat "/proc/$pid/comm" 2>/dev/null))"; fi
+    if running "$pid"; then left+=" $pid ($(cat "/proc/$pid/comm" 2>/dev/null))"; fi
   done
   [ -z "$left" ] || fail "still running:$left"
   [ -z "$(ls -A "$tmp")" ] || fail "left in the temporary folder: $(ls -A "$tmp")"
