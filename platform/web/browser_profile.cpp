@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace platform::web {
 namespace {
@@ -15,6 +16,15 @@ namespace {
 // copy of this code, shows its panes in the same profile as the program instead of opening a second
 // one on the same storage.
 constexpr const char* kPublishedProfile = "platform.web.sharedProfile";
+
+class NoReuse : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        info.setHttpHeader("Connection", "close");
+    }
+};
 
 struct Shared {
     QWebEngineProfile* profile = nullptr;
@@ -36,6 +46,7 @@ Shared& shared()
             s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
             QCoreApplication::instance()->setProperty(kPublishedProfile, QVariant::fromValue<QObject*>(s.profile));
             installAboutScheme(s.profile);
+            s.profile->setUrlRequestInterceptor(new NoReuse(s.profile));
         }
         QWebEngineCookieStore* store = s.profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, s.profile,

@@ -1,6 +1,9 @@
 #include "platform/web/curl_transfer.h"
 
+#include "platform/web/retry_after.h"
 #include "platform/web/text_decoding.h"
+
+#include <QDateTime>
 
 namespace platform::web {
 namespace {
@@ -109,6 +112,9 @@ FetchResult CurlTransfer::finish(CURLcode code)
     curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective);
     FetchResult result = finishAs(code, status);
     result.address = effective ? QString::fromUtf8(effective) : m_request.address;
+    struct curl_header* retryAfter = nullptr;
+    if (code == CURLE_OK && curl_easy_header(h, "Retry-After", 0, CURLH_HEADER, -1, &retryAfter) == CURLHE_OK && retryAfter)
+        result.retryAfter = retryAfterDelay(retryAfter->value, QDateTime::currentDateTimeUtc());
     return result;
 }
 
