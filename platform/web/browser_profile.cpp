@@ -17,13 +17,14 @@ namespace {
 // one on the same storage.
 constexpr const char* kPublishedProfile = "platform.web.sharedProfile";
 
-class NoReuse : public QWebEngineUrlRequestInterceptor {
+// Every request asks the server to close its connection after the answer, so that none is used
+// again. The engine sends a request once more, by itself, when a reused connection breaks before the
+// answer: for a submitted form that is a second request the club may take, though the program sent
+// one. On a fresh connection it never does.
+class OneRequestPerConnection : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        info.setHttpHeader("Connection", "close");
-    }
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override { info.setHttpHeader("Connection", "close"); }
 };
 
 struct Shared {
@@ -46,7 +47,7 @@ Shared& shared()
             s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
             QCoreApplication::instance()->setProperty(kPublishedProfile, QVariant::fromValue<QObject*>(s.profile));
             installAboutScheme(s.profile);
-            s.profile->setUrlRequestInterceptor(new NoReuse(s.profile));
+            s.profile->setUrlRequestInterceptor(new OneRequestPerConnection(s.profile));
         }
         QWebEngineCookieStore* store = s.profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, s.profile,
