@@ -28,6 +28,8 @@ namespace {
 
 // Chromium's "net::ERR_ABORTED": the navigation gave way to another one (or was stopped).
 constexpr int kAborted = -3;
+// Chromium's "net::ERR_FAILED", for a failure the engine gave no code of its own.
+constexpr int kFailed = -2;
 
 // A secret of this pane, by which it tells its own reports from whatever the page writes to the console.
 QString newMark()
@@ -230,7 +232,7 @@ void WebPane::onLoadingChanged(const QWebEngineLoadingInfo& info)
         if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
             outcome.httpStatus = info.errorCode();
         else
-            outcome.networkError = info.errorCode() ? info.errorCode() : -2;
+            outcome.networkError = info.errorCode() ? info.errorCode() : kFailed;
     }
     outcome.address = addressOf(info.url());
     QMetaObject::invokeMethod(this, [this, outcome] { emit LoadEnded(outcome); }, Qt::QueuedConnection);
