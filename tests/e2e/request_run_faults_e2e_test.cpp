@@ -71,6 +71,8 @@ TEST(RequestRunFaults, ClubGoneStopsTheRunAfterThreeMembersWithABoxAndItResumesA
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
+    // Gone once its answer is in: a club that goes while answering leaves the request unconfirmed.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.recorded(QStringLiteral("sent")).size() == 1; }, 15000));
     const int port = f.club.port();
     f.club.stop();
 
