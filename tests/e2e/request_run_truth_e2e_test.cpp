@@ -37,13 +37,12 @@ struct TruthCase {
     QStringList boxSays;                          // pieces of the box's text; empty: the end message
     bool waits = false;                           // the window says the run waits for the club
     std::chrono::milliseconds answerLimit{15000};
+};
 
 void PrintTo(const TruthCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-
-};
 
 class ClubBehaviour : public ::testing::TestWithParam<TruthCase> {};
 
