@@ -1,5 +1,7 @@
 // Sorivan: sends a friend request to every member who posted on the club's board.
 #include "app/main_window/form1.h"
+#include "app/main_window/program_language.h"
+#include "platform/accessibility/accessible_application.h"
 #include "platform/desktop/display.h"
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/messages.h"
@@ -20,7 +22,10 @@ int main(int argc, char** argv)
     }
     platform::quietLibraryMessages();
     platform::web::prepareWebEngine();
+    // Before the application exists, so that assistive technology never meets Qt's own list of windows.
+    platform::installAccessibleApplication();
     QApplication application(argc, argv);
+    app::useProgramLanguage();
     QApplication::setApplicationName(QStringLiteral("sorivan"));
     QApplication::setApplicationDisplayName(app::Form1::kTitle);
     QApplication::setDesktopFileName(QStringLiteral("sorivan"));

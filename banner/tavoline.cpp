@@ -1,6 +1,7 @@
 #include "banner/tavoline.h"
 
 #include "banner/page_texts.h"
+#include "platform/accessibility/seen_children_accessible.h"
 #include "platform/pixels/colour.h"
 #include "platform/web/web_pane.h"
 
@@ -67,6 +68,11 @@ Tavoline::Tavoline(QWidget* parent)
     picAni->raise(); // over the about labels once it is shown
 
     webAni->setGeometry(twipsRect(660, 870, 1680, 1620));
+    // The about labels are covered once the image shows, and the image is hidden until then: a screen
+    // reader gets only what shows.
+    platform::exposeOnlySeenChildren(*this);
+    platform::exposeOnlySeenChildren(*picAni);
+    webAni->setAccessibleName(QStringLiteral("움직이는 배너"));
     connect(webAni, &platform::web::WebPane::NavigateComplete2, this, [this] { webAni_NavigateComplete2(); });
 }
 

@@ -15,6 +15,17 @@ if(TARGET democlub)
   list(APPEND SORIVAN_TEST_ENV "SORIVAN_DEMOCLUB=$<TARGET_FILE:democlub>")
 endif()
 
+# sorivan_test_environment(name out_var): the environment of the test `name`, with a home and data
+# folders of its own in the build tree.
+function(sorivan_test_environment name out_var)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home}/data ${home}/system-data ${home}/config ${home}/cache ${home}/state ${home}/runtime)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${out_var} ${SORIVAN_TEST_ENV} "HOME=${home}" "XDG_DATA_HOME=${home}/data" "XDG_DATA_DIRS=${home}/system-data"
+      "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache" "XDG_STATE_HOME=${home}/state"
+      "XDG_RUNTIME_DIR=${home}/runtime" PARENT_SCOPE)
+endfunction()
+
 # sorivan_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [BROWSER])
 # BROWSER marks a test that needs Qt WebEngine: it is left out of builds without the browser.
 function(sorivan_add_test name)
@@ -32,12 +43,7 @@ function(sorivan_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${support})
   add_test(NAME ${name} COMMAND ${name})
-  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  file(MAKE_DIRECTORY ${home}/data ${home}/system-data ${home}/config ${home}/cache ${home}/state ${home}/runtime)
-  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(env ${SORIVAN_TEST_ENV} "HOME=${home}" "XDG_DATA_HOME=${home}/data" "XDG_DATA_DIRS=${home}/system-data"
-      "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache" "XDG_STATE_HOME=${home}/state"
-      "XDG_RUNTIME_DIR=${home}/runtime")
+  sorivan_test_environment(${name} env)
   set(labels ${T_LABELS})
   if(T_BROWSER)
     list(APPEND labels browser)

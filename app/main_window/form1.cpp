@@ -85,6 +85,7 @@ Form1::Form1(Settings settings, TimerIntervals intervals, QWidget* parent)
     createRequestRun(intervals.pageLoadLimit);
     loadButtons();
     createBanner();
+    describeForScreenReaders();
 
     const int height = kClientHeight + menuBar()->sizeHint().height();
     setFixedSize(kClientWidth, height);

@@ -128,6 +128,7 @@ private:
     void createMenu();
     void loadButtons();
     void createBanner();
+    void describeForScreenReaders();
     void createRequestRun(std::chrono::milliseconds pageLoadLimit);
 
     void harvest(const platform::web::FetchResult& page);

@@ -1,12 +1,17 @@
 // Time from process start to the main window on screen, and memory, for the program and for a minimal
-// Qt program with three browser panes, measured side by side in one run.
+// Qt program with three browser panes, measured side by side in one run. The banner library is
+// registered for the probes, as an installation registers it, so the program's start-up includes
+// loading it through the component registry.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <fcntl.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +78,42 @@ void startup(benchmark::State& state, const char* mode)
     state.counters["main_rss_peak_kb"] = benchmark::Counter(peak / static_cast<double>(state.iterations()));
     state.counters["tree_rss_kb"] = benchmark::Counter(tree / static_cast<double>(state.iterations()));
 }
+
+// A data folder of the run's own in which regcomponent registers the banner library; the probes read it.
+class RegisteredBanner {
+public:
+    RegisteredBanner()
+    {
+        char dir[] = "/tmp/sorivan-startup-XXXXXX";
+        if (!mkdtemp(dir))
+            return;
+        m_dir = dir;
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            setenv("XDG_DATA_HOME", dir, 1);
+            execl(SORIVAN_REGCOMPONENT, SORIVAN_REGCOMPONENT, SORIVAN_TAVOLINE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            setenv("XDG_DATA_HOME", dir, 1);
+        else
+            std::fprintf(stderr, "startup_bench: the banner could not be registered; the program starts without it\n");
+    }
+    ~RegisteredBanner()
+    {
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir);
+    }
+
+private:
+    std::string m_dir;
+};
+
+const RegisteredBanner registeredBanner;
 
 } // namespace
 

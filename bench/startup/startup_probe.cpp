@@ -1,6 +1,7 @@
 // Starts either the program's main window or a minimal window with three browser panes, and prints one
 // line when the window is on screen: the resident memory of the process and of its helper processes.
 #include "app/main_window/form1.h"
+#include "app/main_window/program_language.h"
 #include "platform/desktop/fonts.h"
 #include "platform/web/web_engine_setup.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     platform::web::prepareWebEngine();
     QApplication application(argc, argv);
     platform::installFontSubstitutions();
+    if (mode == "sorivan")
+        app::useProgramLanguage();
 
     std::unique_ptr<QWidget> window;
     if (mode == "baseline") {

@@ -23,10 +23,14 @@ void GlossButtonPrivate::setUpWidget()
     installAccessibleButtonFactory();
     q->setAttribute(Qt::WA_OpaquePaintEvent);
     q->setFocusPolicy(Qt::StrongFocus);
+    // In a layout it keeps its natural height and may grow wider, as a push button does.
+    q->setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::PushButton));
     // The host reports every move over the control, with or without a button down.
     q->setMouseTracking(true);
-    // The control's own design font, until a stored or assigned font replaces it.
-    setSurfaceFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Normal));
+    // The control's own design font, until a stored or assigned font replaces it; a Qt widget button has
+    // its parent's.
+    if (!m_QtWidget)
+        setSurfaceFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Normal));
     UserControl_Initialize();
 }
 
@@ -36,6 +40,7 @@ GlossButton::GlossButton(QWidget* parent)
     auto host = std::make_unique<ParentHost>(this, true);
     platform::ControlHost& hostRef = *host;
     d_ptr = std::make_unique<GlossButtonPrivate>(*this, hostRef, std::move(host));
+    d_ptr->m_QtWidget = true;
     d_ptr->setUpWidget();
     // A widget made in code or by uic is a stored button whose form stores nothing yet: its defaults,
     // then whatever the form sets.

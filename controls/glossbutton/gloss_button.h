@@ -22,37 +22,6 @@ class GlossButtonPrivate;
 // (0x8000000F is the button face).
 using OleColor = std::uint32_t;
 
-// Values of Style; any other value paints no face and keeps the window rectangular.
-enum GlossStyle : std::int32_t {
-    StyleFramed = 0,
-    StyleFlat = 1,
-    StyleCapsuleA = 2,
-    StyleRounded12 = 3,
-    StyleCapsuleB = 4,
-    StyleCapsuleC = 5,
-    StyleRoundedThird = 6,
-    StyleRoundedQuarter = 7,
-};
-
-// Values of PictureAlignment; any other value puts picture and caption at the top-left corner.
-enum GlossPictureAlignment : std::int32_t {
-    PictureTop = 0,
-    PictureBottom = 1,
-    PictureLeft = 2,
-    PictureRight = 3,
-};
-
-// Values of ColorScheme; 1 to 6 are presets of four colours.
-enum GlossColorScheme : std::int32_t {
-    SchemeCustom = 0,
-    SchemeBlue = 1,
-    SchemeSteelBlue = 2,
-    SchemeNavy = 3,
-    SchemeMaroon = 4,
-    SchemeGreen = 5,
-    SchemeOlive = 6,
-};
-
 // The visual state handed to DrawIconWCaption; never stored.
 enum ButtonState : std::int32_t {
     StateNormal = 0,
@@ -66,8 +35,11 @@ class GlossButton : public QWidget {
     Q_OBJECT
     // The 19 properties. ColorScheme follows the four face colours, so that a form that stores every
     // property in this order (Qt Designer's .ui files do) gets its preset back instead of a reset one.
+    // Style, ColorScheme and PictureAlignment are enumerations, which Qt Designer offers as lists. A form
+    // designer edits Enabled and Font as the widget's own enabled and font, which uic-generated code sets
+    // through setEnabled and setFont below; the font follows the form's unless one is chosen.
     Q_PROPERTY(bool DisplayHand READ DisplayHand WRITE setDisplayHand)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled DESIGNABLE false)
     Q_PROPERTY(int BorderBrightness READ BorderBrightness WRITE setBorderBrightness)
     Q_PROPERTY(bool IconHighLite READ IconHighLite WRITE setIconHighLite)
     Q_PROPERTY(uint IconHighLiteColor READ IconHighLiteColor WRITE setIconHighLiteColor)
@@ -77,14 +49,49 @@ class GlossButton : public QWidget {
     Q_PROPERTY(uint ColorButtonDown READ ColorButtonDown WRITE setColorButtonDown)
     Q_PROPERTY(uint ColorButtonUp READ ColorButtonUp WRITE setColorButtonUp)
     Q_PROPERTY(uint ColorButtonHover READ ColorButtonHover WRITE setColorButtonHover)
-    Q_PROPERTY(int ColorScheme READ ColorScheme WRITE setColorScheme)
+    Q_PROPERTY(GlossColorScheme ColorScheme READ colorSchemeValue WRITE setColorSchemeValue)
     Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
     Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
     Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
-    Q_PROPERTY(int Style READ Style WRITE setStyle)
-    Q_PROPERTY(int PictureAlignment READ PictureAlignment WRITE setPictureAlignment)
+    Q_PROPERTY(GlossStyle Style READ styleValue WRITE setStyleValue)
+    Q_PROPERTY(GlossPictureAlignment PictureAlignment READ pictureAlignmentValue WRITE setPictureAlignmentValue)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont DESIGNABLE false)
+
+public:
+    // Values of Style; any other value paints no face and keeps the window rectangular.
+    enum GlossStyle : std::int32_t {
+        StyleFramed = 0,
+        StyleFlat = 1,
+        StyleCapsuleA = 2,
+        StyleRounded12 = 3,
+        StyleCapsuleB = 4,
+        StyleCapsuleC = 5,
+        StyleRoundedThird = 6,
+        StyleRoundedQuarter = 7,
+    };
+    Q_ENUM(GlossStyle)
+
+    // Values of PictureAlignment; any other value puts picture and caption at the top-left corner.
+    enum GlossPictureAlignment : std::int32_t {
+        PictureTop = 0,
+        PictureBottom = 1,
+        PictureLeft = 2,
+        PictureRight = 3,
+    };
+    Q_ENUM(GlossPictureAlignment)
+
+    // Values of ColorScheme; 1 to 6 are presets of four colours.
+    enum GlossColorScheme : std::int32_t {
+        SchemeCustom = 0,
+        SchemeBlue = 1,
+        SchemeSteelBlue = 2,
+        SchemeNavy = 3,
+        SchemeMaroon = 4,
+        SchemeGreen = 5,
+        SchemeOlive = 6,
+    };
+    Q_ENUM(GlossColorScheme)
 
 public:
     // A button like any other widget: its host is its parent, whose font it takes as the ambient font and
@@ -160,13 +167,51 @@ signals:
     void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
     void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
 
+public:
+    // The natural size for layouts, from the caption, the picture and the style, padded as the widget
+    // style pads a push button; the minimum is the same, so that a layout never squeezes the caption.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The enumerated properties as the meta-object (and so Qt Designer) sees them.
+    GlossStyle styleValue() const { return static_cast<GlossStyle>(Style()); }
+    void setStyleValue(GlossStyle value) { setStyle(value); }
+    GlossPictureAlignment pictureAlignmentValue() const { return static_cast<GlossPictureAlignment>(PictureAlignment()); }
+    void setPictureAlignmentValue(GlossPictureAlignment value) { setPictureAlignment(value); }
+    GlossColorScheme colorSchemeValue() const { return static_cast<GlossColorScheme>(ColorScheme()); }
+    void setColorSchemeValue(GlossColorScheme value) { setColorScheme(value); }
+
     friend class GlossButtonPrivate;
     std::unique_ptr<GlossButtonPrivate> d_ptr;
 };
+
+// The values as the control's own namespace has always named them (controls::StyleCapsuleA).
+using GlossStyle = GlossButton::GlossStyle;
+using GlossPictureAlignment = GlossButton::GlossPictureAlignment;
+using GlossColorScheme = GlossButton::GlossColorScheme;
+inline constexpr GlossStyle StyleFramed = GlossButton::StyleFramed;
+inline constexpr GlossStyle StyleFlat = GlossButton::StyleFlat;
+inline constexpr GlossStyle StyleCapsuleA = GlossButton::StyleCapsuleA;
+inline constexpr GlossStyle StyleRounded12 = GlossButton::StyleRounded12;
+inline constexpr GlossStyle StyleCapsuleB = GlossButton::StyleCapsuleB;
+inline constexpr GlossStyle StyleCapsuleC = GlossButton::StyleCapsuleC;
+inline constexpr GlossStyle StyleRoundedThird = GlossButton::StyleRoundedThird;
+inline constexpr GlossStyle StyleRoundedQuarter = GlossButton::StyleRoundedQuarter;
+inline constexpr GlossPictureAlignment PictureTop = GlossButton::PictureTop;
+inline constexpr GlossPictureAlignment PictureBottom = GlossButton::PictureBottom;
+inline constexpr GlossPictureAlignment PictureLeft = GlossButton::PictureLeft;
+inline constexpr GlossPictureAlignment PictureRight = GlossButton::PictureRight;
+inline constexpr GlossColorScheme SchemeCustom = GlossButton::SchemeCustom;
+inline constexpr GlossColorScheme SchemeBlue = GlossButton::SchemeBlue;
+inline constexpr GlossColorScheme SchemeSteelBlue = GlossButton::SchemeSteelBlue;
+inline constexpr GlossColorScheme SchemeNavy = GlossButton::SchemeNavy;
+inline constexpr GlossColorScheme SchemeMaroon = GlossButton::SchemeMaroon;
+inline constexpr GlossColorScheme SchemeGreen = GlossButton::SchemeGreen;
+inline constexpr GlossColorScheme SchemeOlive = GlossButton::SchemeOlive;
 
 } // namespace controls

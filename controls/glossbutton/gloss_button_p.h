@@ -4,6 +4,7 @@
 #include "controls/glossbutton/gloss_button.h"
 #include "controls/glossbutton/faces/gloss_rows.h"
 #include "controls/glossbutton/faces/rounded_face_layout.h"
+#include "controls/glossbutton/painting/device_grid.h"
 #include "controls/glossbutton/input/subclassing.h"
 #include "platform/hosting/control_host.h"
 #include "platform/hosting/ole_types.h"
@@ -14,6 +15,9 @@
 #include "platform/window/window_binding.h"
 
 #include <QKeySequence>
+
+class QKeyEvent;
+class QPainter;
 
 #include <functional>
 #include <optional>
@@ -88,6 +92,20 @@ public:
     // The press action of assistive technology: one Click, as a mouse click gives, when enabled.
     void accessiblePress();
 
+    // ---- A Qt widget among Qt widgets ----------------------------------------------------------
+    // A button made as a Qt widget (its parent as host, in a program or on a form being designed) also
+    // follows Qt's conventions: the space bar presses it, keyboard focus shows, and its font is its
+    // parent's unless one is chosen. The program's own hosted buttons keep their behaviour exactly.
+    bool m_QtWidget = false;
+    // Enabled, and the widget itself enabled (a Qt widget button whose parent or form designer disabled it
+    // looks disabled too; the program never disables its buttons' widgets).
+    bool looksEnabled() const { return m_Enabled && q->isEnabled(); }
+    QSize sizeHint() const;
+    // The caption, picture, font or style changed: a layout may give the button another size.
+    void contentChanged();
+    // The picture's size in pixels (pw by ph), 0 by 0 without one.
+    QSize pictureSize() const;
+
     // Members in declaration order; all start at zero.
     bool m_MouseOver = false;
     std::int32_t m_PictureAlignment = 0;
@@ -157,6 +175,13 @@ private:
 
     // A left press reached this control and no double click has followed it: its release may click.
     bool m_LeftPressPending = false;
+    // The space bar pressed a Qt widget button and has not been released: its release clicks.
+    bool m_SpacePressed = false;
+    // Space as Qt's buttons take it; returns whether the key was the space bar of a Qt widget button.
+    bool translateSpace(const QKeyEvent& e);
+    // The keyboard focus indicator of a Qt widget button, drawn over the shown image (focus_indicator.cpp).
+    bool showsKeyboardFocus() const;
+    void paintKeyboardFocus(QPainter& painter) const;
     // The state the image was last drawn in (read by assistive technology only).
     std::int32_t m_ShownState = StateNormal;
     // The shortcut the access key is registered under, 0 for none.
@@ -190,6 +215,18 @@ private:
     std::optional<OleColor> containerBackColour() const;
     int width() const { return q->width(); }
     int height() const { return q->height(); }
+
+    // ---- Device pixels --------------------------------------------------------------------
+    // The device pixels per pixel that the image and the shape are made for: the screen's, or the one a
+    // snapshot chose. Every reshape takes it afresh; a repaint for another ratio reshapes first.
+    double m_Ratio = 1.0;
+    std::optional<double> m_ChosenRatio;
+    double screenRatio() const { return m_ChosenRatio.value_or(q->devicePixelRatioF()); }
+    // n pixels in device pixels.
+    std::int32_t px(std::int32_t n) const { return devicePixels(n, m_Ratio); }
+    // Shape and image again when the screen's ratio is no longer the one they were made for.
+    void followScreenRatio();
+    bool m_FollowQueued = false;
     // The persistent image of the client area, shown by every paint of the window.
     platform::Surface m_Surface;
     // The rows of the gloss face's edge and band, and of the Style 6 face, for the last size painted; and
@@ -200,8 +237,6 @@ private:
 
     // ---- Shape ----------------------------------------------------------------------------
     void ApplyShape();
-    platform::Region BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height,
-                                      std::int32_t Radius);
     void ToggleRect(platform::Region& region, std::int32_t left, std::int32_t top, std::int32_t right,
                     std::int32_t bottom);
     bool InsideRoundRect(std::int32_t x, std::int32_t y, std::int32_t Left, std::int32_t Top, std::int32_t Width,
@@ -213,14 +248,20 @@ private:
     std::optional<platform::Region> m_InnerRegion;
     // Changes whenever the inner region is deleted or rebuilt: what was laid out against it is kept meanwhile.
     std::uint64_t m_InnerRegionVersion = 0;
-    // The style and size the window shape and the inner region were last built for. ApplyShape runs before
-    // every paint; for an unchanged style and size it keeps what it built, which is what it would build again.
+    // The style, size and device pixel ratio the window shape and the inner region were last built for.
+    // ApplyShape runs before every paint; for an unchanged key it keeps what it built, which is what it
+    // would build again.
     struct ShapeKey {
         std::int32_t style = 0;
         std::int32_t width = 0;
         std::int32_t height = 0;
+        double ratio = 1.0;
         friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
     };
+    // The window shape in device pixels when they are not the pixels (a ratio other than 1): the mask, in
+    // pixels, covers it, and the pixels between the two show the container.
+    std::optional<platform::Region> m_DeviceShape;
+    void showContainerOutsideShape();
     std::optional<ShapeKey> m_ShapeBuiltFor;
 
     // ---- Subclassing and mouse-leave tracking ---------------------------------------------

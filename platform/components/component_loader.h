@@ -18,7 +18,9 @@ struct ControlCreation {
 // the registry, opens its library and asks the library's class object for an instance.
 // A class that is not registered or registered with a relative path, a library that is missing or moved,
 // a file that is not such a library, and a library that throws or hands back something other than a class
-// object each give an error text and no control.
+// object of its own (a wild pointer included) each give an error text and no control. A library whose own
+// start-up code throws or crashes cannot be survived here: regcomponent test-loads a library in a child
+// process before it registers it.
 ControlCreation createControl(const QString& classId, const QString& interfaceId, QWidget* container,
                               const ComponentRegistry& registry = ComponentRegistry());
 

@@ -89,7 +89,7 @@ QRgb Surface::pixel(OleColor colour)
     return fromRgbValue(translateColour(colour).value_or(0));
 }
 
-void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour)
+void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour, double ratio)
 {
     width = std::clamp(width, 0, kMaxImageSide);
     height = std::clamp(height, 0, kMaxImageSide);
@@ -98,6 +98,7 @@ void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour)
         m_Image.setDotsPerMeterX(kDotsPerMeter96);
         m_Image.setDotsPerMeterY(kDotsPerMeter96);
     }
+    m_Image.setDevicePixelRatio(ratio);
     m_Pixels = {};
     if (!m_Image.isNull())
         m_Image.fill(pixel(colour));
@@ -266,18 +267,21 @@ void Surface::paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::s
     }
 }
 
+QSize Surface::measureText(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font, &measuringDevice());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const double height = metrics.height() * static_cast<double>(lines.size());
+    return QSize(static_cast<int>(std::nearbyint(widest)), static_cast<int>(std::nearbyint(height)));
+}
+
 QSize Surface::textExtent(const QFont& font, const QString& text)
 {
-    if (!m_Measured || m_Measured->text != text || m_Measured->font != font) {
-        const QFontMetricsF metrics(font, &measuringDevice());
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        double widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        const double height = metrics.height() * static_cast<double>(lines.size());
-        m_Measured = Measured{text, font,
-                              QSize(static_cast<int>(std::nearbyint(widest)), static_cast<int>(std::nearbyint(height)))};
-    }
+    if (!m_Measured || m_Measured->text != text || m_Measured->font != font)
+        m_Measured = Measured{text, font, measureText(font, text)};
     return m_Measured->extent;
 }
 
@@ -342,8 +346,22 @@ void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y,
     m_Pixels = {};
 }
 
-void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour)
+void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour, bool scaled)
 {
+    if (scaled) {
+        // Each pixel of the ink covers ratio device pixels: drawn as an image of the ink, scaled.
+        QImage shape(ink.width, ink.height, QImage::Format_ARGB32_Premultiplied);
+        for (std::int32_t row = 0; row < ink.height; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(shape.scanLine(row));
+            for (std::int32_t column = 0; column < ink.width; ++column)
+                line[column] = ink.on[static_cast<std::size_t>(row * ink.width + column)] ? colour : 0;
+        }
+        QPainter painter(&m_Image);
+        painter.drawImage(x, y, shape);
+        painter.end();
+        m_Pixels = {};
+        return;
+    }
     const Pixels out = pixels();
     for (std::int32_t row = 0; row < ink.height; ++row) {
         for (std::int32_t column = 0; column < ink.width; ++column) {
@@ -377,11 +395,12 @@ void Surface::drawStatePicture(const Picture& picture, std::int32_t x, std::int3
                     bitmap ? (p & 0x00FFFFFFu) != 0x00FFFFFFu : qAlpha(p) >= 128;
             }
         }
+        const bool scaled = m_Image.devicePixelRatio() != 1.0;
         if (flags & DSS_DISABLED) {
-            drawInk(ink, x + 1, y + 1, pixel(kColour3DHighlight));
-            drawInk(ink, x, y, pixel(kColour3DShadow));
+            drawInk(ink, x + 1, y + 1, pixel(kColour3DHighlight), scaled);
+            drawInk(ink, x, y, pixel(kColour3DShadow), scaled);
         } else {
-            drawInk(ink, x, y, fromRgbValue(brush.value_or(0) & 0x00FFFFFFu));
+            drawInk(ink, x, y, fromRgbValue(brush.value_or(0) & 0x00FFFFFFu), scaled);
         }
         return;
     }

@@ -64,8 +64,10 @@ public:
     Surface& operator=(Surface&&) noexcept;
 
     // Makes the image width by height pixels, each at most kMaxImageSide (no image for a zero size; the buffer
-    // is kept when the size is unchanged), and fills it with colour.
-    void reset(std::int32_t width, std::int32_t height, OleColor colour);
+    // is kept when the size is unchanged), and fills it with colour. With a device pixel ratio other than 1
+    // the size is in device pixels, which the primitives paint, while text and pictures are placed and sized
+    // in pixels of ratio device pixels each, and drawn for the device pixels.
+    void reset(std::int32_t width, std::int32_t height, OleColor colour, double ratio = 1.0);
 
     std::int32_t width() const { return m_Image.width(); }
     std::int32_t height() const { return m_Image.height(); }
@@ -103,6 +105,8 @@ public:
     // TextWidth and TextHeight: the text's size in pixels in the given font (the widest line, and the height
     // of all lines), ampersands counted as text, each rounded to whole pixels.
     QSize textExtent(const QFont& font, const QString& text);
+    // The same measure, without keeping it.
+    static QSize measureText(const QFont& font, const QString& text);
 
     // The pixel value of an OLE colour (system colours translated, unknown ones black).
     static QRgb pixel(OleColor colour);
@@ -149,7 +153,7 @@ private:
     };
     Pixels pixels();
     Pixels m_Pixels; // valid while the image is not shared with a copy
-    void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour);
+    void drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colour, bool scaled);
     static void paintPieces(QRgb* line, const EllipseStack::Pieces& pieces, std::span<const QRgb> values);
 
     // The last stack of nested ellipses: its layout and its boxes and pixel values, kept so that painting

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace platform::web {
@@ -47,6 +48,10 @@ Shared& shared()
             s.profile = new QWebEngineProfile(QStringLiteral("sorivan"), QCoreApplication::instance());
             QCoreApplication::instance()->setProperty(kPublishedProfile, QVariant::fromValue<QObject*>(s.profile));
             installAboutScheme(s.profile);
+            // A page that names no encoding falls back to UTF-8, whatever the user's language, when
+            // the engine's guess from its bytes does not name another; the page fetcher reads such a
+            // page the same way.
+            s.profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
             s.profile->setUrlRequestInterceptor(new OneRequestPerConnection(s.profile));
         }
         QWebEngineCookieStore* store = s.profile->cookieStore();

@@ -1,5 +1,7 @@
 #include "platform/web/curl_transfer.h"
 
+#include "platform/web/content_codings.h"
+#include "platform/web/decompression.h"
 #include "platform/web/retry_after.h"
 #include "platform/web/text_decoding.h"
 
@@ -34,6 +36,41 @@ FetchResult::Outcome outcomeOf(CURLcode code)
     default:
         return FetchResult::Outcome::Failed;
     }
+}
+
+// The values of every line of a header in the final answer, in order.
+QList<QByteArray> headerValues(CURL* handle, const char* name)
+{
+    QList<QByteArray> values;
+    struct curl_header* header = nullptr;
+    if (curl_easy_header(handle, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK || !header)
+        return values;
+    const std::size_t amount = header->amount;
+    for (std::size_t i = 0; i < amount; ++i) {
+        if (curl_easy_header(handle, name, i, CURLH_HEADER, -1, &header) == CURLHE_OK && header)
+            values << QByteArray(header->value);
+    }
+    return values;
+}
+
+// Whether a 206 answer's Content-Range ("bytes 0-<size - 1>/<size>") says its body is the whole page.
+bool coversWholeBody(const QList<QByteArray>& contentRange, qsizetype bodySize)
+{
+    if (contentRange.size() != 1)
+        return false;
+    const QByteArray range = contentRange.front().trimmed();
+    if (!range.toLower().startsWith("bytes "))
+        return false;
+    const QByteArray span = range.mid(6).trimmed();
+    const qsizetype dash = span.indexOf('-');
+    const qsizetype slash = span.indexOf('/');
+    if (dash <= 0 || slash < dash)
+        return false;
+    bool firstOk = false, lastOk = false, sizeOk = false;
+    const qlonglong first = span.left(dash).toLongLong(&firstOk);
+    const qlonglong last = span.mid(dash + 1, slash - dash - 1).toLongLong(&lastOk);
+    const qlonglong size = span.mid(slash + 1).toLongLong(&sizeOk);
+    return firstOk && lastOk && sizeOk && first == 0 && size == bodySize && last == bodySize - 1;
 }
 
 } // namespace
@@ -88,8 +125,9 @@ std::optional<FetchResult> CurlTransfer::setUp()
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes), "MAXFILESIZE_LARGE");
     set(CURLOPT_NOSIGNAL, 1L, "NOSIGNAL");
     set(CURLOPT_USERAGENT, agent.constData(), "USERAGENT");
-    // No compression is asked for: the client would take a compressed body cut before its end for a
-    // whole one. A body that comes compressed all the same is refused in finish().
+    // No compression is asked for, and the client undoes none: it would take a compressed body cut
+    // before its end for a whole one. A body that comes compressed all the same is undone in finish(),
+    // as the panes undo it.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L, "HTTP_CONTENT_DECODING");
     set(CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody, "WRITEFUNCTION");
     set(CURLOPT_WRITEDATA, static_cast<void*>(this), "WRITEDATA");
@@ -133,21 +171,36 @@ FetchResult CurlTransfer::finishAs(CURLcode code, long status)
         return failure(FetchResult::Outcome::HttpError, QStringLiteral("the server answered %1").arg(status), status,
                        std::move(m_body));
 
-    struct curl_header* encoding = nullptr;
-    if (curl_easy_header(h, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK && encoding
-        && QByteArray(encoding->value).trimmed().toLower() != "identity")
-        return failure(FetchResult::Outcome::Failed, QStringLiteral("the page came compressed (%1) without being asked to")
-                                                         .arg(QString::fromLatin1(encoding->value)),
-                       status);
+    // Answers the panes would not show as a whole page are no page here either.
+    const QList<QByteArray> transferCodings = headerValues(h, "Transfer-Encoding");
+    long version = 0;
+    curl_easy_getinfo(h, CURLINFO_HTTP_VERSION, &version);
+    if (!transferCodings.isEmpty() && (version == CURL_HTTP_VERSION_1_0 || !onlyChunkedTransfer(transferCodings)))
+        return failure(FetchResult::Outcome::Failed, QStringLiteral("the page came with the transfer coding \"%1\", which the browser does not undo")
+                                                         .arg(QString::fromLatin1(transferCodings.join(", "))),
+                       status, std::move(m_body));
+    if (status == 206 && !coversWholeBody(headerValues(h, "Content-Range"), m_body.size()))
+        return failure(FetchResult::Outcome::HttpError, QStringLiteral("the server answered 206 with only part of the page"), status,
+                       std::move(m_body));
+    const QList<QByteArray> contentCodingNames = headerValues(h, "Content-Encoding");
+    const std::optional<std::vector<ContentCoding>> codings = contentCodings(contentCodingNames);
+    if (!codings)
+        return failure(FetchResult::Outcome::Failed, QStringLiteral("the page came in the coding \"%1\", which the browser does not undo")
+                                                         .arg(QString::fromLatin1(contentCodingNames.join(", "))),
+                       status, std::move(m_body));
+    Decompressed plain = undoContentCodings(m_body, *codings, m_request.limits.maxBodyBytes);
+    if (plain.outcome != Decompressed::Outcome::Ok)
+        return failure(plain.outcome == Decompressed::Outcome::TooLarge ? FetchResult::Outcome::TooLarge : FetchResult::Outcome::Failed,
+                       plain.error, status, std::move(m_body));
 
     char* contentType = nullptr;
     curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType);
-    DecodedPage page = decodeBody(m_body, contentType ? QByteArrayView(contentType) : QByteArrayView());
+    DecodedPage page = decodeBody(plain.body, contentType ? QByteArrayView(contentType) : QByteArrayView());
     FetchResult result;
     result.outcome = FetchResult::Outcome::Ok;
     result.text = std::move(page.text);
     result.encoding = std::move(page.encoding);
-    result.body = std::move(m_body);
+    result.body = std::move(plain.body);
     result.httpStatus = status;
     return result;
 }

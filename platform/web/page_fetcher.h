@@ -31,13 +31,15 @@ struct FetchResult {
         Ok,        // a final 2xx answer whose whole body arrived (it may be empty)
         Refused,   // no connection could be made (refused, unknown host)
         TimedOut,  // the connection or the whole transfer took too long
-        HttpError, // the final answer was not 2xx (an error, or a redirect that leads nowhere)
+        HttpError, // the final answer was no whole page: not 2xx (an error, a redirect that leads nowhere),
+                   // or a 206 with only part of one
         TooLarge,  // the body is larger than the cap
-        Failed,    // anything else: not a web address, a broken answer, a cut or compressed body
+        Failed,    // anything else: not a web address, a broken answer, a cut body, or one in a coding
+                   // the panes do not undo
     };
     Outcome outcome = Outcome::Failed;
     QString text;        // the decoded body when Ok, else empty
-    QByteArray body;     // the body as it arrived (also for a failure that got one), for a copy to look at
+    QByteArray body;     // the body's bytes, uncompressed when Ok (also for a failure that got one), to look at
     QString encoding;    // what the text was decoded from
     QString address;     // where the answer finally came from, after redirects
     long httpStatus = 0; // the last status seen, 0 when none
@@ -63,9 +65,9 @@ public:
     ~PageFetcher() override;
 
     // Starts a GET and returns at once. When the transfer has ended, `done` runs on this object's
-    // thread: it follows redirects, sends the cookies that match each address and decodes the body as
-    // the panes would. `done` never runs once `context` (this fetcher when null) has been destroyed
-    // or the fetch cancelled.
+    // thread: it follows redirects, sends the cookies that match each address, and undoes the body's
+    // codings and decodes its text as the panes would. `done` never runs once `context` (this fetcher
+    // when null) has been destroyed or the fetch cancelled.
     FetchId openUrl(const QString& address, QObject* context, Done done);
     void cancel(FetchId id);
     // Transfers started and not yet delivered or cancelled.

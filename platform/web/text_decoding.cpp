@@ -62,11 +62,13 @@ private:
     std::array<char16_t, 126 * 190> m_codes;
 };
 
-QString decodeEucKr(QByteArrayView bytes)
+// *errors, when given, counts the replacement characters put in for malformed bytes.
+QString decodeEucKr(QByteArrayView bytes, qsizetype* errors = nullptr)
 {
     const EucKrTable& table = EucKrTable::instance();
     QString text;
     text.reserve(bytes.size());
+    qsizetype replaced = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
@@ -75,6 +77,7 @@ QString decodeEucKr(QByteArrayView bytes)
         }
         if (b < 0x81 || b > 0xFE || i + 1 >= bytes.size()) {
             text += QChar(kReplacement);
+            ++replaced;
             continue;
         }
         const auto trail = static_cast<unsigned char>(bytes[i + 1]);
@@ -85,10 +88,92 @@ QString decodeEucKr(QByteArrayView bytes)
             continue;
         }
         text += QChar(kReplacement);
+        ++replaced;
         if (trail >= 0x80)
             ++i; // a non-ASCII trail byte belongs to the bad pair
     }
+    if (errors)
+        *errors = replaced;
     return text;
+}
+
+// UTF-8 as browsers decode it: each maximal part of a sequence that cannot be completed is one U+FFFD,
+// and the byte that broke it is read again on its own.
+struct Utf8Text {
+    QString text;
+    qsizetype errors = 0; // replacement characters put in for malformed bytes
+};
+
+Utf8Text decodeUtf8(QByteArrayView bytes)
+{
+    Utf8Text out;
+    // Well-formed text, by far the most common, through Qt's faster decoder; both read it alike.
+    QStringDecoder wellFormed(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    out.text = wellFormed.decode(bytes);
+    if (!wellFormed.hasError())
+        return out;
+    // Never more UTF-16 units than bytes: a four-byte sequence makes two, a malformed part of one or
+    // more bytes makes one.
+    out.text = QString(bytes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.text.data());
+    char16_t* put = begin;
+    char32_t code = 0;
+    int needed = 0;
+    int seen = 0;
+    unsigned lower = 0x80;
+    unsigned upper = 0xBF;
+    const auto fail = [&] {
+        *put++ = kReplacement;
+        ++out.errors;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (needed == 0) {
+            if (b < 0x80) {
+                *put++ = b;
+            } else if (b >= 0xC2 && b <= 0xDF) {
+                needed = 1;
+                code = b & 0x1F;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                lower = b == 0xE0 ? 0xA0 : 0x80;
+                upper = b == 0xED ? 0x9F : 0xBF;
+                needed = 2;
+                code = b & 0x0F;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                lower = b == 0xF0 ? 0x90 : 0x80;
+                upper = b == 0xF4 ? 0x8F : 0xBF;
+                needed = 3;
+                code = b & 0x07;
+            } else {
+                fail();
+            }
+            continue;
+        }
+        if (b < lower || b > upper) {
+            needed = seen = 0;
+            lower = 0x80;
+            upper = 0xBF;
+            fail();
+            --i; // the byte starts over
+            continue;
+        }
+        lower = 0x80;
+        upper = 0xBF;
+        code = code << 6 | (b & 0x3F);
+        if (++seen == needed) {
+            if (QChar::requiresSurrogates(code)) {
+                *put++ = QChar::highSurrogate(code);
+                *put++ = QChar::lowSurrogate(code);
+            } else {
+                *put++ = static_cast<char16_t>(code);
+            }
+            needed = seen = 0;
+        }
+    }
+    if (needed != 0)
+        fail();
+    out.text.truncate(put - begin);
+    return out;
 }
 
 // A byte outside 0x00-0x7F stands for a private-use character, one per byte.
@@ -171,7 +256,7 @@ std::pair<QString, qsizetype> byteOrderMark(QByteArrayView body)
 QString decodeAs(QByteArrayView bytes, const QString& encoding)
 {
     if (encoding == u"UTF-8")
-        return QString::fromUtf8(bytes);
+        return decodeUtf8(bytes).text;
     if (encoding == u"EUC-KR")
         return decodeEucKr(bytes);
     if (encoding == u"UTF-16LE" || encoding == u"UTF-16BE") {
@@ -193,11 +278,18 @@ DecodedPage decodeBody(const QByteArray& body, QByteArrayView contentType)
         if (!declared.isEmpty())
             return {decodeAs(body, declared), declared};
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return {std::move(text), QStringLiteral("UTF-8")};
-    return {decodeEucKr(body), QStringLiteral("EUC-KR")};
+    // Undeclared: the panes guess from the bytes. They take EUC-KR for Korean bytes, but never UTF-8 from
+    // a guess; they fall back to their default, UTF-8 (see browser_profile), so a page that is UTF-8 but
+    // for stray bytes shows as UTF-8 with U+FFFD in their place. Here the encoding that leaves fewer
+    // bytes unread wins, UTF-8 on a tie.
+    Utf8Text utf8 = decodeUtf8(body);
+    if (utf8.errors == 0)
+        return {std::move(utf8.text), QStringLiteral("UTF-8")};
+    qsizetype eucKrErrors = 0;
+    QString eucKr = decodeEucKr(body, &eucKrErrors);
+    if (eucKrErrors < utf8.errors)
+        return {std::move(eucKr), QStringLiteral("EUC-KR")};
+    return {std::move(utf8.text), QStringLiteral("UTF-8")};
 }
 
 } // namespace platform::web

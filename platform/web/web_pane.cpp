@@ -3,8 +3,10 @@
 #include "platform/web/about_scheme.h"
 #include "platform/web/browser_profile.h"
 #include "platform/web/js_literal.h"
+#include "platform/web/web_pane_accessible.h"
 #include "platform/desktop/url_opener.h"
 
+#include <QApplication>
 #include <QAuthenticator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +129,7 @@ WebPane::WebPane(QWidget* parent)
     m_page->scripts().insert(documentPlacedReport(m_page->mark));
     connect(m_page, &QWebEnginePage::loadingChanged, this, &WebPane::onLoadingChanged);
     connect(m_page, &QWebEnginePage::newWindowRequested, this, &openInSystemBrowser);
+    exposePageWhileFocused(*this);
 }
 
 WebPane::~WebPane()
@@ -134,6 +137,9 @@ WebPane::~WebPane()
     // The engine answers pending scripts while the page is deleted; their callbacks belong to a
     // pane, and often a window, that is already going, so they are dropped.
     *m_alive = false;
+    // Focus moves while the view goes; the pane's accessibility must not hear of it then.
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        disconnect(application, &QApplication::focusChanged, this, nullptr);
     // The page must go before the view that shows it.
     m_view->setPage(nullptr);
     delete m_page;

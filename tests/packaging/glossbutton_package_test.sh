@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # glossbutton_package_test.sh <build dir> <consumer project>
-# Installs GlossButton for other programs (`cmake --install --component glossbutton`) into a scratch
-# prefix and checks what it lays out: the one public header, the shared library exporting the button
-# alone, the CMake package and the designer plugin. Then configures the consumer project against that
-# prefix with find_package(GlossButton), builds it and runs it offscreen. Everything lives in one
-# scratch folder, removed at the end.
+# Installs GlossButton for other programs (`cmake --install` of the components glossbutton, the
+# library, and glossbutton_dev, what building against it needs) into a scratch prefix and checks what
+# they lay out: the shared library exporting the button alone, and beside it nothing else; the one
+# public header, the `.so` link, the CMake package and the designer plugin. Then configures the consumer
+# project against that prefix with find_package(GlossButton), builds it and runs it offscreen at device
+# pixel ratios 1 and 2.
+# Everything lives in one scratch folder, removed at the end.
 set -euo pipefail
 
 build=$1
@@ -19,15 +21,21 @@ fail() {
 }
 
 prefix=$work/prefix
+installed() { (cd "$prefix" && find . \( -type f -o -type l \) | sed 's#^\./##' | sort); }
 cmake --install "$build" --prefix "$prefix" --component glossbutton > "$work/install.log" 2>&1 ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
-(cd "$prefix" && find . \( -type f -o -type l \) | sed 's#^\./##' | sort) > "$work/files"
+# The library's component: the library with its SONAME link, and its package's documents.
+others=$(installed | grep -vE '^lib/[^/]+/libglossbutton\.so\.1(\.[0-9.]+)?$|^share/doc/libglossbutton1/' || true)
+[ -z "$others" ] || fail "the library's component installs more than the library: $others"
+cmake --install "$build" --prefix "$prefix" --component glossbutton_dev >> "$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "cmake --install failed"; }
+installed > "$work/files"
 echo "installed:"
 sed 's/^/  /' "$work/files"
 
 [ "$(grep -c '^include/' "$work/files")" = 1 ] && grep -qx 'include/glossbutton/gloss_button.h' "$work/files" ||
   fail "include/ should hold the public header alone"
-library=$(grep -E '^lib[^/]*/libglossbutton\.so\.1\.[0-9.]+$' "$work/files") || fail "no versioned libglossbutton.so.1.x"
+library=$(grep -E '^lib/[^/]+/libglossbutton\.so\.1\.[0-9.]+$' "$work/files") || fail "no versioned libglossbutton.so.1.x in the multiarch folder"
 libdir=$(dirname "$library")
 for link in libglossbutton.so libglossbutton.so.1; do
   [ -L "$prefix/$libdir/$link" ] || fail "$libdir/$link is missing"
@@ -47,5 +55,8 @@ others=$(nm -D --defined-only "$prefix/$library" | c++filt | awk '{$1=$2=""; pri
 cmake -S "$consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
   > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "the consumer does not configure"; }
 cmake --build "$work/consumer" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "the consumer does not build"; }
-QT_QPA_PLATFORM=offscreen "$work/consumer/consumer" || fail "the consumer failed"
+# On an ordinary screen and on one with two device pixels to each pixel.
+for scale in 1 2; do
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$work/consumer/consumer" || fail "the consumer failed at scale $scale"
+done
 echo "glossbutton_package_test: installed, found, built against and run"

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# package_test.sh <build dir> <democlub> <demo port>
-# Builds the Debian package with CPack and installs it into a scratch root as dpkg does (its files,
-# then its postinst with $DPKG_ROOT), starts the installed program offscreen against democlub with
-# no registration but the package's system-wide one, and checks that the banner was created from
-# that library and that start-up printed nothing. Then removes it (prerm, files, postrm) and checks
-# that no registration and no registry folder is left. Everything lives in one scratch folder.
+# package_test.sh <build dir> <democlub> <demo port> <consumer project>
+# Builds the Debian packages with CPack (the program, libglossbutton1 and libglossbutton-dev), checks
+# them with lintian (no error, no warning) and installs all of them with dpkg into a scratch root, where
+# the maintainer scripts run with $DPKG_ROOT. Starts the installed program offscreen against democlub
+# with no registration but the package's system-wide one, and checks that the banner was created from
+# that library and that start-up printed nothing; builds the consumer project against the installed
+# button packages. Then removes the packages with dpkg and checks that nothing of them is left, the
+# registration and the registry folder included. Everything lives in one scratch folder.
 set -euo pipefail
 
 build=$1
 democlub=$2
 port=$3
+consumer=$4
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file lintian; do
   if ! command -v "$tool" >/dev/null; then
     echo "package_test: $tool is missing (scripts/setup.sh installs it); skipped"
     exit 77
@@ -34,44 +37,92 @@ fail() {
   exit 1
 }
 
-# --- the package ---------------------------------------------------------------------------------
+# --- the packages --------------------------------------------------------------------------------
 (cd "$build" && cpack -G DEB -B "$work/out") > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
-debs=("$work"/out/sorivan_*.deb)
-[ -f "${debs[0]}" ] || fail "cpack made no sorivan_*.deb: $(ls "$work/out")"
-deb=${debs[0]}
-echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for needed in libqt6webenginecore6 libqt6widgets6 libcurl4 libqt6webenginecore6-bin qt6-qpa-plugins; do
-  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
-done
-# Every dependency is a package that exists here: the list came from real libraries.
-IFS=',' read -ra entries <<<"$depends"
-for entry in "${entries[@]}"; do
-  name=$(sed -E 's/^ *([^ |]+).*/\1/' <<<"$entry")
-  dpkg-query -W "$name" >/dev/null 2>&1 || fail "the dependency $name is not a package installed here"
+package_file() {
+  local files=("$work"/out/"$1"_*.deb)
+  [ -f "${files[0]}" ] || fail "cpack made no $1_*.deb: $(ls "$work/out")"
+  echo "${files[0]}"
+}
+deb=$(package_file sorivan)
+library_deb=$(package_file libglossbutton1)
+dev_deb=$(package_file libglossbutton-dev)
+for package in "$deb" "$library_deb" "$dev_deb"; do
+  echo "package: $(basename "$package"), $(du -k "$package" | cut -f1) KiB"
+  echo "  Depends: $(dpkg-deb -f "$package" Depends)"
 done
 
-dpkg-deb -c "$deb" | awk '{print $6}' > "$work/contents"
-for file in ./usr/bin/sorivan ./usr/bin/regcomponent ./usr/lib/sorivan/libtavoline.so \
-            ./usr/share/applications/sorivan.desktop ./usr/share/icons/hicolor/16x16/apps/sorivan.png \
-            ./usr/share/icons/hicolor/48x48/apps/sorivan.png ./usr/share/icons/hicolor/256x256/apps/sorivan.png \
-            ./usr/share/doc/sorivan/README.md ./usr/include/glossbutton/gloss_button.h ./usr/lib/libglossbutton.so.1 \
-            ./usr/lib/cmake/GlossButton/GlossButtonConfig.cmake \
-            ./usr/lib/x86_64-linux-gnu/qt6/plugins/designer/libglossbuttonplugin.so; do
-  grep -qx "$file" "$work/contents" || fail "the package lacks $file"
+# Debian's own checks, errors and warnings alike.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" "$library_deb" "$dev_deb" > "$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
+
+# has <package> <dependency>...: its Depends names each of them.
+has_dependencies() {
+  local depends
+  depends=$(dpkg-deb -f "$1" Depends)
+  shift
+  for needed in "$@"; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+  done
+}
+has_dependencies "$deb" libqt6webenginecore6 libqt6widgets6 libcurl4 libqt6webenginecore6-bin qt6-qpa-plugins \
+  qt6-translations-l10n
+has_dependencies "$library_deb" libqt6widgets6
+has_dependencies "$dev_deb" "libglossbutton1 \\(= $(dpkg-deb -f "$library_deb" Version)\\)" qt6-base-dev libqt6designer6
+# The program has the button built in: neither the button's library nor Qt Designer.
+if grep -Eq "libglossbutton|libqt6designer" <<<"$(dpkg-deb -f "$deb" Depends)"; then
+  fail "the program's package depends on the button's packages or on Qt Designer"
+fi
+# Every dependency is a package that exists here: the lists came from real libraries.
+for package in "$deb" "$library_deb" "$dev_deb"; do
+  IFS=',' read -ra entries <<<"$(dpkg-deb -f "$package" Depends)"
+  for entry in "${entries[@]}"; do
+    name=$(sed -E 's/^ *([^ |]+).*/\1/' <<<"$entry")
+    [[ $name == libglossbutton* ]] && continue
+    dpkg-query -W "$name" >/dev/null 2>&1 || fail "the dependency $name is not a package installed here"
+  done
 done
-if grep -q "components.ini" "$work/contents"; then
+[ "$(dpkg-deb --ctrl-tarfile "$library_deb" | tar -xO ./triggers)" = "activate-noawait ldconfig" ] ||
+  fail "libglossbutton1 does not activate the ldconfig trigger"
+grep -qx "libglossbutton 1 libglossbutton1 .*" <<<"$(dpkg-deb --ctrl-tarfile "$library_deb" | tar -xO ./shlibs)" ||
+  fail "libglossbutton1 has no shlibs entry for libglossbutton.so.1"
+
+contents() { dpkg-deb -c "$1" | awk '{print $6}'; }
+contains() {
+  local package=$1 file
+  shift
+  for file in "$@"; do
+    grep -qx "$file" <<<"$(contents "$package")" || fail "$(basename "$package") lacks $file"
+  done
+}
+multiarch=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+contains "$deb" ./usr/bin/sorivan ./usr/bin/regcomponent ./usr/lib/sorivan/libtavoline.so \
+  ./usr/share/applications/sorivan.desktop ./usr/share/icons/hicolor/16x16/apps/sorivan.png \
+  ./usr/share/icons/hicolor/48x48/apps/sorivan.png ./usr/share/icons/hicolor/256x256/apps/sorivan.png \
+  ./usr/share/man/man1/sorivan.1.gz ./usr/share/man/man1/regcomponent.1.gz ./usr/share/doc/sorivan/README.md \
+  ./usr/share/doc/sorivan/copyright ./usr/share/doc/sorivan/changelog.gz
+contains "$library_deb" "$multiarch/libglossbutton.so.1.0" ./usr/share/doc/libglossbutton1/copyright
+contains "$dev_deb" ./usr/include/glossbutton/gloss_button.h "$multiarch/libglossbutton.so" \
+  "$multiarch/cmake/GlossButton/GlossButtonConfig.cmake" "$multiarch/qt6/plugins/designer/libglossbuttonplugin.so"
+button_files="libglossbutton|/include/|/cmake/|/designer/"
+if grep -Eq "$button_files" <<<"$(contents "$deb")"; then
+  fail "the program's package carries the button's files for other programs: $(contents "$deb" | grep -E "$button_files")"
+fi
+if grep -q "components.ini" <<<"$(contents "$deb")"; then
   fail "the package ships a registry file; registrations belong to its scripts"
 fi
 
-# --- installed into a scratch root, as dpkg does it --------------------------------------------
+# --- installed with dpkg into a scratch root -----------------------------------------------------
+# The maintainer scripts run outside a chroot with $DPKG_ROOT set, as for any other root folder. The
+# packages' dependencies are the host's: checked above.
 root=$work/root
-mkdir -p "$root"
-dpkg-deb -x "$deb" "$root"
-dpkg-deb -e "$deb" "$work/control"
-DPKG_ROOT=$root "$work/control/postinst" configure
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+in_root() {
+  dpkg --root="$root" --force-script-chrootless --force-depends --force-not-root --log=/dev/null "$@" \
+    > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg $* failed"; }
+}
+in_root --install "$deb" "$library_deb" "$dev_deb"
 registry=$root/usr/share/sorivan/components.ini
 grep -q "InprocServer32=$root/usr/lib/sorivan/libtavoline.so" "$registry" ||
   fail "postinst did not register the library system-wide: $(cat "$registry" 2>/dev/null)"
@@ -117,13 +168,16 @@ fi
 kill "$program"
 wait "$program" 2>/dev/null || true
 
+# --- someone else's program, built against the installed button packages ------------------------------
+cmake -S "$consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$root/usr" \
+  > "$work/consumer.log" 2>&1 || { cat "$work/consumer.log"; fail "the consumer does not configure against the packages"; }
+cmake --build "$work/consumer" >> "$work/consumer.log" 2>&1 || { cat "$work/consumer.log"; fail "the consumer does not build"; }
+grep -q "$root/usr/include" "$work/consumer/build.ninja" || fail "the consumer did not use the installed header"
+LD_LIBRARY_PATH="$root/${multiarch#./}" QT_QPA_PLATFORM=offscreen "$work/consumer/consumer" ||
+  fail "the consumer failed with the installed library"
+
 # --- removed again -------------------------------------------------------------------------------
-DPKG_ROOT=$root "$work/control/prerm" remove
-[ ! -e "$registry" ] || fail "prerm left the registration: $(cat "$registry")"
-tac "$work/contents" | while read -r entry; do
-  path=$root/${entry#./}
-  if [ -d "$path" ] && [ ! -L "$path" ]; then rmdir "$path" 2>/dev/null || true; else rm -f "$path"; fi
-done
-DPKG_ROOT=$root "$work/control/postrm" remove
-[ ! -e "$root/usr/share/sorivan" ] || fail "removal left $(find "$root/usr/share/sorivan")"
-echo "package_test: installed, ran with the system-wide banner registration and removed cleanly"
+in_root --purge sorivan libglossbutton-dev libglossbutton1
+left=$(cd "$root" && find . -mindepth 1 -not -path "./var/lib/dpkg*" -not -path ./var -not -path ./var/lib)
+[ -z "$left" ] || fail "removal left files behind: $left"
+echo "package_test: passed lintian, installed, ran with the system-wide banner registration, was built against and removed cleanly"

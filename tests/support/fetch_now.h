@@ -4,6 +4,18 @@
 #include "tests/support/wait.h"
 
 #include <optional>
+#include <ostream>
+
+namespace platform::web {
+
+// Outcomes by name in GoogleTest failure messages.
+inline void PrintTo(FetchResult::Outcome outcome, std::ostream* os)
+{
+    static constexpr const char* kNames[] = {"Ok", "Refused", "TimedOut", "HttpError", "TooLarge", "Failed"};
+    *os << kNames[static_cast<int>(outcome)];
+}
+
+} // namespace platform::web
 
 namespace testing_support {
 

@@ -1,14 +1,19 @@
 // regcomponent [--system] [/u] <library>: calls the library's DllRegisterServer, or with /u its
 // DllUnregisterServer, so that hosts find its controls in the component registry, as an installer does.
-// No QCoreApplication: the library is loaded into a plain process, as an installer would load it.
+// No QCoreApplication: the library is loaded into a plain process, as an installer would load it, and
+// first into a child process of its own, so a library that throws or crashes in its start-up is refused
+// with a message instead of taking regcomponent down.
 #include "platform/components/component_loader.h"
 #include "platform/components/component_registry.h"
+#include "platform/components/module_file.h"
+#include "platform/components/test_load.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -21,7 +26,9 @@ constexpr char kUsage[] =
 
 constexpr char kHelp[] =
     "Registers a hostable control library, such as the banner library libtavoline.so, so that programs\n"
-    "find its controls: it loads the library and calls its DllRegisterServer.\n"
+    "find its controls: it loads the library and calls its DllRegisterServer. First it test-loads the\n"
+    "library in a separate process; a library that fails there (its start-up code throws or crashes, an\n"
+    "export is missing, or its class objects are not sound) is refused and nothing is registered.\n"
     "\n"
     "  /u, -u, --unregister  remove the registration instead (DllUnregisterServer); only entries that\n"
     "                        point at this very file are removed, another copy's registration stays\n"
@@ -49,6 +56,10 @@ QByteArray local(const QString& text) { return text.toLocal8Bit(); }
 
 int main(int argc, char** argv)
 {
+    // The child side of the test load below.
+    if (const std::optional<int> tested = platform::components::testLoadIfAsked(argc, argv))
+        return *tested;
+
     RegistrationAction action = RegistrationAction::Register;
     bool system = false;
     QString library;
@@ -86,6 +97,11 @@ int main(int argc, char** argv)
 
     const QString path = QFileInfo(library).absoluteFilePath();
     const bool wasRegistered = !registry.classesOf(path).isEmpty();
+    const platform::components::TestLoad tested = platform::components::testLoadInChild(path, platform::components::executableFile());
+    if (!tested.ok) {
+        std::fprintf(stderr, "regcomponent: %s\n", local(tested.error).constData());
+        return 1;
+    }
     QString error;
     if (!platform::components::runRegistrationExport(path, action, &error)) {
         std::fprintf(stderr, "regcomponent: %s\n", local(error).constData());

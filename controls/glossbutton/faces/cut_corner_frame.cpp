@@ -2,7 +2,7 @@
 
 namespace controls {
 
-void paintCutCornerFrame(platform::Surface& dc, std::int32_t R, std::int32_t B, const FrameColours& c)
+void paintCutCornerFrame(DeviceGrid& dc, std::int32_t R, std::int32_t B, const FrameColours& c)
 {
     dc.point(0, 1, c.dots);
     dc.point(1, 0, c.dots);

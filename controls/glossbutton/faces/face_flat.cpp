@@ -17,19 +17,18 @@ constexpr FrameColours kPressedFrame{rgb(215, 215, 204), rgb(179, 179, 168), rgb
 constexpr FrameColours kHoverFrame{rgb(232, 232, 221), rgb(216, 216, 205), rgb(206, 206, 195)};
 constexpr FrameColours kCheckedFrame{rgb(203, 213, 214), rgb(152, 175, 190), rgb(122, 152, 175)};
 
-void paintBands(platform::Surface& dc, std::int32_t R, std::int32_t B, const FourColours& c)
+void paintBands(DeviceGrid& dc, std::int32_t R, std::int32_t B, const FourColours& c)
 {
-    const auto row = [&](std::int32_t y, OleColor start, OleColor end, std::int32_t i, std::int32_t n) {
-        dc.line(0, y, R, y, gradientColour(start, end, static_cast<double>(i) / n));
+    // Rows y0 + i, i = first to last, in the colour a fraction i / n of the way from start to end.
+    const auto band = [&](std::int32_t y0, std::int32_t first, std::int32_t last, OleColor start, OleColor end,
+                          std::int32_t n) {
+        dc.bandRows(0, R, y0, first, last, [&](double i) { return gradientColour(start, end, i / n); });
     };
-    for (std::int32_t i = 0; i <= 3; ++i)
-        row(i + 1, c.c1, c.c2, i, 3);
+    band(1, 0, 3, c.c1, c.c2, 3);
     // Band B has rows only from a height of 9 on, so its divisor B - 6 is then at least 2; below that
     // bands A and C overlap and C wins on the shared rows.
-    for (std::int32_t i = 4; i <= B - 4; ++i)
-        row(i, c.c2, c.c3, i, B - 6);
-    for (std::int32_t i = 0; i <= 3; ++i)
-        row(B - 4 + i, c.c3, c.c4, i, 3);
+    band(0, 4, B - 4, c.c2, c.c3, B - 6);
+    band(B - 4, 0, 3, c.c3, c.c4, 3);
 }
 
 } // namespace
@@ -38,21 +37,22 @@ void GlossButtonPrivate::DrawFlatFace(std::int32_t& State)
 {
     const auto R = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
     const auto B = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));
+    DeviceGrid dc(m_Surface, m_Ratio);
     if (const auto back = containerBackColour())
-        m_Surface.box(0, 0, R, B, *back);
+        dc.box(0, 0, R, B, *back);
 
     switch (State) {
     case StatePressed:
-        paintBands(m_Surface, R, B, kPressedBands);
-        paintCutCornerFrame(m_Surface, R, B, kPressedFrame);
+        paintBands(dc, R, B, kPressedBands);
+        paintCutCornerFrame(dc, R, B, kPressedFrame);
         break;
     case StateHover:
-        paintBands(m_Surface, R, B, kHoverBands);
-        paintCutCornerFrame(m_Surface, R, B, kHoverFrame);
+        paintBands(dc, R, B, kHoverBands);
+        paintCutCornerFrame(dc, R, B, kHoverFrame);
         break;
     case StateChecked:
-        m_Surface.box(1, 1, R - 1, B - 1, rgb(255, 255, 255));
-        paintCutCornerFrame(m_Surface, R, B, kCheckedFrame);
+        dc.box(1, 1, R - 1, B - 1, rgb(255, 255, 255));
+        paintCutCornerFrame(dc, R, B, kCheckedFrame);
         break;
     default:
         // Normal, focused and any unknown state show the container's colour alone.

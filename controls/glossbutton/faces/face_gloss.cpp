@@ -27,8 +27,12 @@ void GlossButtonPrivate::DrawGlossFace(std::int32_t& State)
     const auto colour = faceColour(State);
     if (!colour)
         return;
-    auto W = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(width())));
-    auto H = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(height())));
+    // For the device pixels: the band's rectangle and the glow's centre lie that many pixels times the ratio
+    // in; percentages stay as they are.
+    for (std::int32_t* length : {&P.BandLeft, &P.BandTop, &P.BandCorner, &P.BandBottom, &P.BandRight, &P.GlowX, &P.GlowY})
+        *length = px(*length);
+    auto W = px(static_cast<std::int32_t>(std::nearbyint(static_cast<double>(width()))));
+    auto H = px(static_cast<std::int32_t>(std::nearbyint(static_cast<double>(height()))));
     PaintGlossFace(W, H, *colour, P);
 }
 
@@ -36,9 +40,10 @@ void GlossButtonPrivate::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleCol
 {
     if (m_CornerRadius < 1)
         m_CornerRadius = 1;
-    const std::int32_t r = m_CornerRadius;
+    // The band fades by BandSlope percent per corner radius of rows, both in device pixels.
+    const std::int32_t r = px(m_CornerRadius);
     OleColor Bright = m_ColorBright;
-    if (!m_Enabled) {
+    if (!looksEnabled()) {
         Colour = kDisabledColour;
         Bright = kDisabledBright;
     }

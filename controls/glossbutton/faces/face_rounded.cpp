@@ -12,8 +12,8 @@ namespace controls {
 
 void GlossButtonPrivate::DrawRoundedFace(std::int32_t& State)
 {
-    const auto W1 = static_cast<std::int32_t>(std::nearbyint(width() - 1.0));
-    const auto H1 = static_cast<std::int32_t>(std::nearbyint(height() - 1.0));
+    const auto W1 = px(static_cast<std::int32_t>(std::nearbyint(width() - 1.0)));
+    const auto H1 = px(static_cast<std::int32_t>(std::nearbyint(height() - 1.0)));
     // An unknown state (5, -1, ...) paints no face.
     const auto colour = faceColour(State);
     if (!colour)
@@ -23,12 +23,12 @@ void GlossButtonPrivate::DrawRoundedFace(std::int32_t& State)
 
 void GlossButtonPrivate::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleColor Colour)
 {
-    const std::int32_t r = m_CornerRadius;
+    const std::int32_t r = px(m_CornerRadius);
     std::int32_t fifty = 50;
     const auto dark = static_cast<OleColor>(controls::BlendColors(0x000000, Colour, fifty));
     OleColor light = 0;
     // Which pixel takes the outline, the crescent or the gradient depends on the size only.
-    m_RoundedFaceLayout.layOut(W1, H1, r);
+    m_RoundedFaceLayout.layOut(W1, H1, r, m_Ratio);
     std::vector<platform::ColourRun>& runs = m_RoundedFaceRuns;
     for (std::int32_t y = 0; y <= H1; ++y) {
         if (y < r) {

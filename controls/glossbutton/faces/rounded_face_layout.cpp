@@ -1,5 +1,6 @@
 #include "controls/glossbutton/faces/rounded_face_layout.h"
 
+#include "controls/glossbutton/painting/device_grid.h"
 #include "controls/glossbutton/shape/shape_geometry.h"
 
 #include <algorithm>
@@ -69,9 +70,9 @@ Runs subtract(const Runs& a, const Runs& b)
 
 } // namespace
 
-void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r)
+void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r, double ratio)
 {
-    const Key key{W1, H1, r};
+    const Key key{W1, H1, r, ratio};
     if (key == m_Key)
         return;
     m_Key = key;
@@ -80,7 +81,10 @@ void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r)
 
 void RoundedFaceLayout::build()
 {
-    const auto [W1, H1, r] = m_Key;
+    const auto [W1, H1, r, ratio] = m_Key;
+    const std::int32_t one = devicePixels(1, ratio);
+    const std::int32_t two = devicePixels(2, ratio);
+    const std::int32_t four = devicePixels(4, ratio);
     m_Runs.clear();
     m_RowStart.assign(1, 0);
     const std::int32_t crescentRadius = (2 * r) / 3;
@@ -97,13 +101,16 @@ void RoundedFaceLayout::build()
     };
     for (std::int32_t y = 0; y <= H1; ++y) {
         if (half >= 0) {
-            const Runs face(InsideRoundRectRuns(y, 1, 1, W1 - 2, H1 - 2, r), half);
+            const Runs face(InsideRoundRectRuns(y, one, one, W1 - 2 * one, H1 - 2 * one, r), half);
             const Runs outline(InsideRoundRectRuns(y, 0, 0, W1, H1, r), half);
             Runs crescent;
             if (face.count > 0) {
-                const Runs inA = intersect(face, Runs(InsideRoundRectRuns(y, 4, 2, W1 - r, 2 * r - 1, crescentRadius), half));
-                if (inA.count > 0)
-                    crescent = subtract(inA, Runs(InsideRoundRectRuns(y, 4, r / 2, W1 - r, 2 * r - 1, crescentRadius), half));
+                const Runs inA =
+                    intersect(face, Runs(InsideRoundRectRuns(y, four, two, W1 - r, 2 * r - one, crescentRadius), half));
+                if (inA.count > 0) {
+                    crescent = subtract(
+                        inA, Runs(InsideRoundRectRuns(y, four, r / 2, W1 - r, 2 * r - one, crescentRadius), half));
+                }
             }
             add(subtract(outline, face), Paint::Dark);
             add(crescent, Paint::Light);

@@ -23,8 +23,9 @@ public:
         Paint paint = Paint::Dark;
     };
 
-    // Lays out the face unless it already is laid out for this size and radius.
-    void layOut(std::int32_t W1, std::int32_t H1, std::int32_t r);
+    // Lays out the face unless it already is laid out for this size and radius. Sizes and radius are in device
+    // pixels; the pixel offsets of the outline and the crescent are taken times the device pixel ratio.
+    void layOut(std::int32_t W1, std::int32_t H1, std::int32_t r, double ratio = 1.0);
 
     // Row y, 0 to H1, and its runs.
     std::span<const Run> row(std::int32_t y) const
@@ -38,11 +39,12 @@ private:
         std::int32_t W1 = 0;
         std::int32_t H1 = 0;
         std::int32_t r = 0;
+        double ratio = 1.0;
         friend bool operator==(const Key&, const Key&) = default;
     };
     void build();
 
-    Key m_Key{-1, -1, -1};
+    Key m_Key{-1, -1, -1, 0.0};
     std::vector<std::uint32_t> m_RowStart{0};
     std::vector<Run> m_Runs;
 };

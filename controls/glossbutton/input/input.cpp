@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <exception>
+#include <utility>
 
 namespace controls {
 namespace {
@@ -204,6 +205,8 @@ bool GlossButtonPrivate::translateInput(QEvent* e)
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
             return false;
+        if (translateSpace(*ke))
+            return true;
         if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
             return true;
         std::int16_t keyCode = platform::virtualKeyCode(ke->key());
@@ -217,6 +220,25 @@ bool GlossButtonPrivate::translateInput(QEvent* e)
     default:
         return false;
     }
+}
+
+// The space bar of a Qt widget button, as Qt's buttons take it: its press presses the button as Enter does
+// (held down, it presses once), and its release clicks, unless the focus left in between.
+bool GlossButtonPrivate::translateSpace(const QKeyEvent& e)
+{
+    if (!m_QtWidget || e.key() != Qt::Key_Space)
+        return false;
+    if (e.isAutoRepeat())
+        return true;
+    std::int16_t enter = kKeyEnter;
+    std::int16_t shift = platform::shiftKeyMask(e.modifiers());
+    if (e.type() == QEvent::KeyPress) {
+        m_SpacePressed = m_Enabled;
+        UserControl_KeyDown(enter, shift);
+    } else if (std::exchange(m_SpacePressed, false)) {
+        UserControl_KeyUp(enter, shift);
+    }
+    return true;
 }
 
 void GlossButtonPrivate::runReportingFailures(const std::function<void()>& step)
@@ -258,9 +280,39 @@ bool GlossButton::event(QEvent* e)
             case QEvent::Resize: d->UserControl_Resize(); break;
             case QEvent::Show: d->UserControl_Show(); break;
             case QEvent::FocusIn: d->UserControl_EnterFocus(); break;
-            default: d->UserControl_ExitFocus(); break;
+            default:
+                d->m_SpacePressed = false;
+                d->UserControl_ExitFocus();
+                break;
             }
         });
+        // The keyboard focus indicator comes and goes with the focus, whatever the face shows.
+        if (d->m_QtWidget && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            update();
+        return handled;
+    }
+    case QEvent::ScreenChangeInternal: {
+        // Another screen may have another device pixel ratio: shape and paint for it.
+        const bool handled = QWidget::event(e);
+        d->runReportingFailures([&] { d->followScreenRatio(); });
+        return handled;
+    }
+    case QEvent::EnabledChange: {
+        // The widget itself disabled or enabled again, by its parent or a form designer: shown at once.
+        const bool handled = QWidget::event(e);
+        std::int32_t shown = d->m_ShownState;
+        d->runReportingFailures([&] { d->Redraw(shown); });
+        d->accessibleStateChanged(true, false, false, false);
+        return handled;
+    }
+    case QEvent::FontChange: {
+        // A Qt widget button's font also changes with its parent's, or as a form designer sets it.
+        const bool handled = QWidget::event(e);
+        if (d->m_QtWidget) {
+            d->contentChanged();
+            std::int32_t shown = d->m_ShownState;
+            d->runReportingFailures([&] { d->Redraw(shown); });
+        }
         return handled;
     }
     case QEvent::Shortcut:

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace controls {
 namespace {
@@ -31,6 +32,14 @@ std::optional<OleColor> GlossButtonPrivate::containerBackColour() const
         // A container that cannot give its colour (or has gone) leaves the fill out.
         return std::nullopt;
     }
+}
+
+QSize GlossButtonPrivate::pictureSize() const
+{
+    const platform::Picture* picture = m_Picture.get();
+    if (!picture)
+        return {0, 0};
+    return {round(platform::himetricToPixels(picture->Width)), round(platform::himetricToPixels(picture->Height))};
 }
 
 std::optional<OleColor> GlossButtonPrivate::faceColour(std::int32_t State) const
@@ -59,7 +68,10 @@ void GlossButtonPrivate::Redraw(std::int32_t& State)
     m_ShownState = State;
     if (wasPressed != (State == StatePressed))
         accessibleStateChanged(false, true, false, false);
-    m_Surface.reset(width(), height(), kBackColor);
+    // Painted for the device pixels of the screen it is shown on, in a shape made for them.
+    if (screenRatio() != m_Ratio)
+        ApplyShape();
+    m_Surface.reset(px(width()), px(height()), kBackColor, m_Ratio);
     switch (m_Style) {
     case StyleFramed:
         DrawFramedFace(State);
@@ -81,6 +93,7 @@ void GlossButtonPrivate::Redraw(std::int32_t& State)
         // Any other Style (8, -1, ...) paints no face: caption and picture go onto the cleared image.
         break;
     }
+    showContainerOutsideShape();
     DrawIconWCaption(State);
 }
 
@@ -89,8 +102,8 @@ void GlossButtonPrivate::DrawIconWCaption(std::int32_t& vState)
     const double SW = width();
     const double SH = height();
     const platform::Picture* picture = m_Picture.get();
-    const std::int32_t pw = picture ? round(platform::himetricToPixels(picture->Width)) : 0;
-    const std::int32_t ph = picture ? round(platform::himetricToPixels(picture->Height)) : 0;
+    const std::int32_t pw = pictureSize().width();
+    const std::int32_t ph = pictureSize().height();
     const QFont font = q->QWidget::font();
     const QSize textSize = m_Caption.isEmpty() ? QSize(0, 0) : m_Surface.textExtent(font, m_Caption);
     const std::int32_t tw = textSize.width();
@@ -98,7 +111,7 @@ void GlossButtonPrivate::DrawIconWCaption(std::int32_t& vState)
     const CaptionLayout at =
         layoutPictureAndCaption(m_PictureAlignment, SW, SH, pw, ph, tw, th, m_CornerRadius, vState == StatePressed);
 
-    const std::uint32_t textForm = m_Enabled ? platform::DST_PREFIXTEXT : platform::DST_PREFIXTEXT | platform::DSS_DISABLED;
+    const std::uint32_t textForm = looksEnabled() ? platform::DST_PREFIXTEXT : platform::DST_PREFIXTEXT | platform::DSS_DISABLED;
     const bool highlightCaption = vState == StateHover && m_CaptionHighLite;
     const OleColor savedForeColor = m_SurfaceForeColor;
     if (highlightCaption)
@@ -117,7 +130,7 @@ void GlossButtonPrivate::DrawIconWCaption(std::int32_t& vState)
             flags = platform::DST_ICON;
         if (flags != 0) {
             std::optional<OleColor> brush;
-            if (!m_Enabled) {
+            if (!looksEnabled()) {
                 flags |= platform::DSS_DISABLED;
             } else if (vState == StateHover && m_IconHighLite) {
                 brush = m_IconHighLiteColor;
@@ -134,11 +147,21 @@ void GlossButton::paintEvent(QPaintEvent* e)
     // The window shows the persistent image; what it does not cover is the control's BackColor.
     QPainter painter(this);
     const QImage& image = d_ptr->m_Surface.image();
-    const QRegion uncovered = QRegion(e->rect()).subtracted(QRect(QPoint(0, 0), image.size()));
+    const double ratio = image.devicePixelRatio();
+    const QRegion uncovered = QRegion(e->rect()).subtracted(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, QColor::fromRgb(platform::Surface::pixel(kBackColor)));
-    if (!image.isNull())
-        painter.drawImage(e->rect().topLeft(), image, e->rect());
+    if (!image.isNull()) {
+        const QRectF target(e->rect());
+        painter.drawImage(target, image, QRectF(target.topLeft() * ratio, target.size() * ratio));
+    }
+    // Moved to a screen of another device pixel ratio: shown scaled until shaped and painted again for it.
+    if (d_ptr->screenRatio() != d_ptr->m_Ratio && !std::exchange(d_ptr->m_FollowQueued, true)) {
+        QMetaObject::invokeMethod(
+            this, [this] { d_ptr->runReportingFailures([this] { d_ptr->followScreenRatio(); }); }, Qt::QueuedConnection);
+    }
+    if (d_ptr->showsKeyboardFocus())
+        d_ptr->paintKeyboardFocus(painter);
 }
 
 } // namespace controls

@@ -2,6 +2,8 @@
 
 #include "controls/glossbutton/gloss_button_p.h"
 
+#include <QTransform>
+
 #include <cstring>
 
 namespace controls {
@@ -10,6 +12,11 @@ void GlossButtonSnapshot::paint(GlossButton& button, std::int32_t state)
 {
     GlossButtonPrivate::get(button).ApplyShape();
     GlossButtonPrivate::get(button).Redraw(state);
+}
+
+void GlossButtonSnapshot::setDeviceRatio(GlossButton& button, double ratio)
+{
+    GlossButtonPrivate::get(button).m_ChosenRatio = ratio;
 }
 
 void GlossButtonSnapshot::redraw(GlossButton& button, std::int32_t state)
@@ -30,11 +37,13 @@ const QImage& GlossButtonSnapshot::image(const GlossButton& button)
 QImage GlossButtonSnapshot::windowImage(const GlossButton& button, QRgb outside)
 {
     const QImage& painted = GlossButtonPrivate::get(button).m_Surface.image();
-    const QRegion mask = button.mask();
+    const double ratio = painted.devicePixelRatio();
+    const QRegion mask = ratio == 1.0 ? button.mask() : QTransform::fromScale(ratio, ratio).map(button.mask());
     if (mask.isEmpty() || painted.isNull())
         return painted.copy();
     // The container everywhere, then the image's pixels row by row within each rectangle of the shape.
     QImage shown(painted.size(), painted.format());
+    shown.setDevicePixelRatio(ratio);
     shown.fill(outside);
     const int bytesPerPixel = painted.depth() / 8;
     for (const QRect& rect : mask) {

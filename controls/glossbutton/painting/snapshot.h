@@ -13,12 +13,15 @@ class GlossButtonSnapshot {
 public:
     // ApplyShape, then Redraw with the state, as a resize or a state change does.
     static void paint(GlossButton& button, std::int32_t state);
+    // From now on shape and paint for this device pixel ratio instead of the screen's.
+    static void setDeviceRatio(GlossButton& button, double ratio);
     static void redraw(GlossButton& button, std::int32_t state);
     static void applyShape(GlossButton& button);
 
     // The persistent image as the last Redraw left it.
     static const QImage& image(const GlossButton& button);
-    // What the window shows: the persistent image with the pixels outside the window shape set to outside.
+    // What the window shows: the persistent image with the pixels outside the window shape set to outside
+    // (with another device pixel ratio than 1, the device pixels of the pixels outside its mask).
     static QImage windowImage(const GlossButton& button, QRgb outside);
 
     static std::int32_t cornerRadius(const GlossButton& button);

@@ -32,6 +32,7 @@ void GlossButtonPrivate::UserControl_InitProperties()
     }
     m_Caption = host->extenderName(*q);
     grabAccessKey();
+    contentChanged();
     m_Initialized = true;
 }
 
@@ -88,6 +89,7 @@ void GlossButtonPrivate::UserControl_ReadProperties(const platform::PropertyBag&
     m_BorderBrightness = toLong(PropBag.ReadProperty(QStringLiteral("BorderBrightness"), std::int32_t{0}));
     m_DisplayHand = toBoolean(PropBag.ReadProperty(QStringLiteral("DisplayHand"), false));
     m_ColorScheme = toLong(PropBag.ReadProperty(QStringLiteral("ColorScheme"), std::int32_t{0}));
+    contentChanged();
 
     // The custom pointer (99) is a hand; the pointer follows DisplayHand only here.
     m_MousePointer = m_DisplayHand ? 99 : 1;

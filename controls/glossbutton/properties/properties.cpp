@@ -212,6 +212,7 @@ void GlossButton::setPicture(const QPixmap& Value)
 void GlossButtonPrivate::setPicture(platform::PictureRef Value)
 {
     m_Picture = std::move(Value);
+    contentChanged();
     notify(QStringLiteral("Picture"));
     requestRedraw(StateNormal);
 }
@@ -239,6 +240,7 @@ void GlossButtonPrivate::setStyle(std::int32_t eVal)
     if (eVal == m_Style)
         return;
     m_Style = eVal;
+    contentChanged();
     notify(QStringLiteral("Style"));
     requestShape();
     requestRedraw(StateNormal);
@@ -254,6 +256,7 @@ void GlossButtonPrivate::setPictureAlignment(std::int32_t eVal)
     if (eVal == m_PictureAlignment)
         return;
     m_PictureAlignment = eVal;
+    contentChanged();
     notify(QStringLiteral("PictureAlignment"));
     requestRedraw(StateNormal);
 }
@@ -268,6 +271,7 @@ void GlossButtonPrivate::setCaption(const QString& New_Caption)
     m_Caption = New_Caption;
     m_CaptionFollowsName = false;
     grabAccessKey();
+    contentChanged();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(q, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
@@ -295,11 +299,19 @@ void GlossButtonPrivate::setFont(const QFont& NewFont)
 
 void GlossButtonPrivate::setSurfaceFont(const QFont& font)
 {
-    // A font given with only family and size would otherwise take its weight from the container
-    // (the main window's frame is bold): the control's font is exactly the one it was given.
-    QFont whole = font;
-    whole.setResolveMask(QFont::AllPropertiesResolved);
-    q->QWidget::setFont(whole);
+    if (m_QtWidget) {
+        // Qt's way: what the font leaves unset comes from the parent, and the parent's own font is no
+        // choice at all (the button then follows the parent's font as it changes).
+        const platform::ControlHost* host = m_Host.get();
+        q->QWidget::setFont(host && font == host->ambientFont() ? QFont() : font);
+    } else {
+        // A font given with only family and size would otherwise take its weight from the container
+        // (the main window's frame is bold): the control's font is exactly the one it was given.
+        QFont whole = font;
+        whole.setResolveMask(QFont::AllPropertiesResolved);
+        q->QWidget::setFont(whole);
+    }
+    contentChanged();
 }
 
 } // namespace controls

@@ -50,7 +50,7 @@ QAccessible::State AccessibleButton::state() const
     QAccessible::State state = QAccessibleWidget::state();
     const GlossButtonPrivate& d = GlossButtonPrivate::get(button());
     // The widget stays enabled for Qt whatever the button's Enabled says.
-    state.disabled = !d.m_Enabled;
+    state.disabled = !d.looksEnabled();
     state.pressed = d.pressedLook();
     state.checked = d.m_Checked;
     state.hotTracked = d.hotTracked();

@@ -9,6 +9,9 @@ void GlossButtonPrivate::beginDesignTime(std::unique_ptr<platform::ControlHost> 
 {
     m_Host = platform::HostLink(*host);
     m_OwnedHost = std::move(host);
+    // A Qt widget on the form: no design font of its own, the form's until one is chosen.
+    m_QtWidget = true;
+    q->QWidget::setFont(QFont());
     UserControl_InitProperties();
     m_CaptionFollowsName = true;
     QObject::connect(q, &QObject::objectNameChanged, q, [this](const QString& name) {

@@ -48,3 +48,8 @@ extern "C" __attribute__((visibility("default"))) HResult DllUnregisterServer()
 {
     throw std::logic_error("the registry is read-only");
 }
+
+extern "C" __attribute__((visibility("default"))) HResult DllCanUnloadNow()
+{
+    return kFalse;
+}

@@ -2,6 +2,7 @@
 // decoding as the panes decode, cookies matched, and a thread that never waits for the network.
 #include "platform/web/cookie_jar.h"
 #include "platform/web/page_fetcher.h"
+#include "tests/support/compressed.h"
 #include "tests/support/fetch_now.h"
 #include "tests/support/ports.h"
 #include "tests/support/raw_http_server.h"
@@ -109,7 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                 Outcome::Failed},
         RawCase{"InterimAnswerOnly", "HTTP/1.1 100 Continue\r\n\r\n", Outcome::Failed},
         RawCase{"InformationalStatusWithABody", "HTTP/1.1 199 Odd\r\nContent-Length: 5\r\n\r\nhello", Outcome::Failed},
-        RawCase{"GarbageStatusLine", "GARBAGE\r\n\r\n<html>", Outcome::Failed}),
+        RawCase{"GarbageStatusLine", "GARBAGE\r\n\r\n<html>", Outcome::Failed},
+        // The panes show these bodies as they come, which is right only when the label lies: an unknown
+        // coding may be anything, so the fetcher takes none of them for a page.
+        RawCase{"CodingItDoesNotKnowOnAPlainBody", "HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\nContent-Length: 6\r\n\r\n<html>",
+                Outcome::Failed},
+        RawCase{"TransferCodingItDoesNotKnowOnAPlainBody", "HTTP/1.1 200 OK\r\nTransfer-Encoding: bogus\r\n\r\n<html>",
+                Outcome::Failed},
+        // A 206 says its body is part of something; only a range that covers all of it says otherwise.
+        RawCase{"PartialContentWithoutARange", "HTTP/1.1 206 Partial Content\r\nContent-Length: 6\r\n\r\n<html>",
+                Outcome::HttpError},
+        // Sixteen megabytes of zeros in a few kilobytes: the cap holds for what it unpacks to.
+        RawCase{"CompressedPastTheCap",
+                "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + testing_support::gzipped(QByteArray(16 << 20, '\0')),
+                Outcome::TooLarge}),
     [](const ::testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PageFetcherTest, RefusedConnectionAndAddressesThatAreNotWebPages)

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "<a title='>' href=x><meta charset=euc-kr>" + kLinkedEucKr, "EUC-KR"},
         EncodingCase{"Utf16MetaReadsAsUtf8", "text/html", "<meta charset=utf-16><p>\xEC\x9D\xBC", "UTF-8"},
         EncodingCase{"UndeclaredValidUtf8", "", "<p>\xEC\x9D\xBC\xEC\xB4\x8C</p>", "UTF-8"},
-        EncodingCase{"UndeclaredKoreanBytes", "", "<p>" + kLinkedEucKr + "</p>", "EUC-KR"}),
+        EncodingCase{"UndeclaredKoreanBytes", "", "<p>" + kLinkedEucKr + "</p>", "EUC-KR"},
+        // Undeclared, with bytes that fit neither encoding: the one that leaves fewer of them unread wins.
+        EncodingCase{"UndeclaredUtf8WithAStrayByte", "", "<p>\xEC\x9D\xBC\xEC\xB4\x8C\xEB\xAA\x85 \xFF\xEB\xB3\x80\xEA\xB2\xBD</p>", "UTF-8"},
+        EncodingCase{"UndeclaredKoreanBytesWithAStrayByte", "", "<p>\xFF" + kLinkedEucKr + "</p>", "EUC-KR"}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(TextDecoding, AStrayByteBecomesAReplacementCharacterAndTheRestIsKept)
@@ -63,6 +66,10 @@ TEST(TextDecoding, AStrayByteBecomesAReplacementCharacterAndTheRestIsKept)
     const auto utf8 = decodeBody("<p>\xEC\x9D\xBC\xEC\xB4\x8C\xEB\xAA\x85 \xEB\xB3\x80\xEA\xB2\xBD \xFF javascript:PZPopup(12345678)</p>",
                                  "text/html; charset=utf-8");
     EXPECT_EQ(utf8.text, QStringLiteral("<p>일촌명 변경 \uFFFD javascript:PZPopup(12345678)</p>"));
+    // Each malformed sequence is as many U+FFFD as a browser shows: a stray continuation byte, an overlong
+    // form, an encoded surrogate, a sequence cut by a space, one cut by the end.
+    EXPECT_EQ(decodeBody("\x80|\xC0\xAF|\xED\xA0\x80|\xE2\x82 |\xF0\x9F\x98", "text/html; charset=utf-8").text,
+              QStringLiteral("\uFFFD|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD |\uFFFD"));
 
     // In EUC-KR a bad pair is one U+FFFD; an ASCII byte after a lead byte is read again on its own.
     EXPECT_EQ(decodeBody("\xC0\xCF\xFF" + kLinkedEucKr.mid(2) + "\xC8<a>\x80", "text/html; charset=euc-kr").text,

@@ -116,11 +116,39 @@ TEST_F(RegcomponentTest, HelpAndBadUse)
         const Outcome run = regcomponent(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
-        if (c.exitCode == 2)
+        if (c.exitCode == 2) {
             EXPECT_TRUE(run.err.contains(QStringLiteral("usage: regcomponent [--system] [/u] <library>"))) << run.err.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(user.filePath()));
     EXPECT_FALSE(QFile::exists(system.filePath()));
+}
+
+// Libraries that misbehave while they are loaded and registered: regcomponent stays up, says what is
+// wrong and registers nothing.
+TEST_F(RegcomponentTest, RefusesALibraryThatMisbehavesWhenLoaded)
+{
+    const struct {
+        const char* library;
+        const char* error;
+    } cases[] = {
+        {THROWING_INITIALIZER_COMPONENT, "crashed while it was being test-loaded in a separate process (Aborted)"},
+        {CRASHING_INITIALIZER_COMPONENT, "crashed while it was being test-loaded in a separate process (Segmentation fault)"},
+        {WILD_COMPONENT, "handed back something that is not a class object for the class {0A000000-0000-0000-0000-000000000004} "
+                         "(it does not lie in the library)"},
+        {MISBEHAVING_COMPONENT, "failed with an exception that tells nothing"},
+    };
+    for (const auto& c : cases) {
+        for (const QStringList& arguments : {QStringList{QLatin1String(c.library)}, QStringList{QStringLiteral("/u"), QLatin1String(c.library)}}) {
+            const Outcome run = regcomponent(arguments);
+            EXPECT_EQ(run.exitCode, 1) << c.library;
+            EXPECT_TRUE(run.err.contains(QStringLiteral("regcomponent: ")) && run.err.contains(QLatin1String(c.error))
+                        && run.err.contains(QLatin1String(c.library)))
+                << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(user.filePath()));
 }
 
 } // namespace

@@ -23,9 +23,11 @@ void markStored(QDesignerFormEditorInterface& core, QWidget* widget)
         return;
     const QMetaObject& meta = GlossButton::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-        const QString name = QString::fromLatin1(meta.property(i).name());
-        // No picture is what a button without a stored one has anyway.
-        if (name == QLatin1String("Picture") && button->Picture().isNull())
+        const QMetaProperty property = meta.property(i);
+        const QString name = QString::fromLatin1(property.name());
+        // No picture is what a button without a stored one has anyway. Enabled and Font are edited as the
+        // widget's own enabled and font, stored when they are changed.
+        if (!property.isDesignable() || (name == QLatin1String("Picture") && button->Picture().isNull()))
             continue;
         const int index = sheet->indexOf(name);
         if (index >= 0)

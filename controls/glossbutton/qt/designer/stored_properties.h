@@ -8,7 +8,8 @@ class QObject;
 namespace controls::design {
 
 // From now on every GlossButton managed by a form of this designer is saved with all its properties
-// (its picture only when it has one). context ends the watch.
+// (its picture only when it has one); its enabled and font are stored when they are changed.
+// context ends the watch.
 void storeEveryProperty(QDesignerFormEditorInterface& core, QObject& context);
 
 } // namespace controls::design

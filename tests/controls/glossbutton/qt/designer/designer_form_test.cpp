@@ -1,5 +1,6 @@
-// A form that Qt Designer saved with a value other than the default for every property of a button,
-// compiled by uic: the program that builds it gets a button with those values.
+// A form that Qt Designer saved with a value other than the default for every property of a button (the
+// enumerations as Designer writes them, Enabled and Font as the widget's enabled and font), compiled by
+// uic: the program that builds it gets a button with those values.
 #include "ui_every_property.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@ TEST(DesignerForm, UicRestoresEveryStoredProperty)
 
     EXPECT_TRUE(b.DisplayHand());
     EXPECT_FALSE(b.Enabled());
+    // Only the button's input is off; the widget keeps its focus and hover.
+    EXPECT_TRUE(b.isEnabled());
     EXPECT_EQ(b.BorderBrightness(), -40);
     EXPECT_TRUE(b.IconHighLite());
     EXPECT_EQ(b.IconHighLiteColor(), 0x000000FFu);
@@ -44,21 +47,24 @@ TEST(DesignerForm, UicRestoresEveryStoredProperty)
 }
 
 // Qt Designer writes a widget's properties in the order of its meta-object, and uic sets them in that
-// order: the form above stores them so, and the scheme has to come after the colours that would reset it.
+// order: the form above stores the button's own so, and the scheme has to come after the colours that would
+// reset it.
 TEST(DesignerForm, StoresPropertiesInTheOrderDesignerWritesThem)
 {
     QFile ui(QStringLiteral(EVERY_PROPERTY_UI));
     ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
     QStringList stored;
-    const QRegularExpression property(QStringLiteral("<property name=\"(\\w+)\">"));
+    const QRegularExpression property(QStringLiteral("<property name=\"(\\w+)\"[^>]*>"));
     for (const QRegularExpressionMatch& m : property.globalMatch(QString::fromUtf8(ui.readAll()))) {
-        if (m.captured(1) != QLatin1String("geometry"))
+        if (m.captured(1).front().isUpper())
             stored << m.captured(1);
     }
     QStringList declared;
     const QMetaObject& meta = controls::GlossButton::staticMetaObject;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-        declared << QString::fromLatin1(meta.property(i).name());
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        if (meta.property(i).isDesignable())
+            declared << QString::fromLatin1(meta.property(i).name());
+    }
     EXPECT_EQ(stored, declared);
     EXPECT_GT(declared.indexOf(QStringLiteral("ColorScheme")), declared.indexOf(QStringLiteral("ColorButtonHover")));
 }
