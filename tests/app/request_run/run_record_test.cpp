@@ -178,11 +178,36 @@ TEST(RunRecord, APageIsNamedOnlyWhenAllOfItWasSaved)
             FullDiskAt full(room);
             saved = record.write(QStringLiteral("11111111"), MemberOutcome::Failed, QStringLiteral("x"), page);
         }
-        if (!saved.isEmpty())
+        if (!saved.isEmpty()) {
             EXPECT_EQ(contents(saved).size(), page.size()) << "a page named in the record is whole";
+        }
         EXPECT_TRUE(saved.isEmpty()) << pageBytes;
         EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/pages")).entryList(QDir::Files).isEmpty()) << "no part of a page is left";
     }
+}
+
+// Which earlier lines keep a member from being sent again: `sent` lines since the given time, in any
+// time zone the record was written in; other outcomes, older lines and cut or foreign lines do not.
+TEST(RunRecord, MembersSentSinceAreTheSentLinesFromThenOn)
+{
+    QTemporaryDir dir;
+    app::RunRecord record(dir.path(), nullptr);
+    const QDateTime since = QDateTime::fromString(QStringLiteral("2024-05-01T12:00:00.000+09:00"), Qt::ISODateWithMs);
+    {
+        QFile file(record.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"time":"2024-05-01T11:59:59.999+09:00","member":"10000001","outcome":"sent"}
+{"time":"2024-05-01T12:00:00.000+09:00","member":"10000002","outcome":"sent"}
+{"time":"2024-05-01T03:30:00.000Z","member":"10000003","outcome":"sent"}
+{"time":"2024-05-01T02:59:00.000Z","member":"10000004","outcome":"sent"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000005","outcome":"failed"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000006","outcome":"unconfirmed"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000007","outcome":"already-sent"}
+{"time":"not a time","member":"10000008","outcome":"sent"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"1000)");
+    }
+    record.write(QStringLiteral("10000009"), MemberOutcome::Sent, {});
+    EXPECT_EQ(record.membersSentSince(since), QSet<QString>({"10000002", "10000003", "10000009"}));
 }
 
 } // namespace
