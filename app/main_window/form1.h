@@ -53,6 +53,8 @@ public:
     // The program's caption, also the caption of the end message box.
     static const QString kTitle;
     static const QString kWelcomePage; // without the blog address and closing tags
+    // A member the run record shows a request was sent to is not sent again for this many days.
+    static constexpr int kResendAfterDays = 30;
 
     explicit Form1(Settings settings, TimerIntervals intervals = {}, QWidget* parent = nullptr);
     ~Form1() override;
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<RunWorld> m_runWorld;
     std::unique_ptr<RequestRun> m_run;
     bool m_activated = false;
+    bool m_openDeferred = false; // a member was selected while a submission waited for its answer
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace app {
 namespace {
@@ -69,18 +70,54 @@ QString RunRecord::write(const QString& member, MemberOutcome outcome, const QSt
         echoed += QStringLiteral(" (page saved as %1)").arg(saved);
     echo(echoed);
 
-    if (!m_file.isOpen()) {
-        QDir().mkpath(m_folder);
-        m_file.setFileName(filePath());
-        // Unbuffered: every line is one write of its own, in the file before the next step of the run.
-        m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-    }
-    const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    if ((!m_file.isOpen() || m_file.write(bytes) != bytes.size()) && !m_warned) {
+    if (!append(QJsonDocument(line).toJson(QJsonDocument::Compact)) && !m_warned) {
         m_warned = true;
         echo(QStringLiteral("sorivan: the run record cannot be written to %1").arg(filePath()));
     }
     return saved;
+}
+
+bool RunRecord::append(QByteArray line)
+{
+    if (!m_file.isOpen()) {
+        QDir().mkpath(m_folder);
+        m_file.setFileName(filePath());
+        // Unbuffered: every line is one write of its own, in the file before the next step of the run.
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+            return false;
+    }
+    line += '\n';
+    const qint64 end = m_file.size();
+    // A line left unfinished (by a full disk, or a program killed mid-write) is closed first, so that
+    // it stays a line of its own that readers pass over, and this one is whole.
+    if (end > 0 && m_file.seek(end - 1)) {
+        char last = '\n';
+        if (m_file.read(&last, 1) == 1 && last != '\n')
+            line.prepend('\n');
+    }
+    if (m_file.write(line) == line.size())
+        return true;
+    // What went of it is cut back: the record holds whole lines only.
+    m_file.resize(end);
+    return false;
+}
+
+QSet<QString> RunRecord::membersSentSince(const QDateTime& since) const
+{
+    QSet<QString> members;
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return members;
+    const QString sent = outcomeName(MemberOutcome::Sent);
+    for (const QByteArray& bytes : file.readAll().split('\n')) {
+        const QJsonObject line = QJsonDocument::fromJson(bytes).object();
+        if (line.value(QStringLiteral("outcome")).toString() != sent)
+            continue;
+        const QDateTime time = QDateTime::fromString(line.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        if (time.isValid() && time >= since)
+            members.insert(line.value(QStringLiteral("member")).toString());
+    }
+    return members;
 }
 
 QString RunRecord::savePage(const QString& member, const QByteArray& page)
@@ -93,8 +130,11 @@ QString RunRecord::savePage(const QString& member, const QByteArray& page)
     QString path = stem + QStringLiteral(".html");
     for (int n = 2; QFile::exists(path); ++n)
         path = stem + QStringLiteral("-%1.html").arg(n);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(page) != page.size())
+    // Written beside and renamed into place once whole: a page is named only when all of it is there.
+    // Unbuffered, so that a write that fails is seen by the write itself and by the commit, not lost
+    // in a flush that reports nothing.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(page) != page.size() || !file.commit())
         return {};
     return path;
 }

@@ -5,7 +5,9 @@
 // so a changed site can be seen rather than guessed at.
 #include "app/request_run/page_check.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QString>
 
 #include <cstdio>
@@ -22,17 +24,24 @@ public:
     QString filePath() const;
 
     // Appends one line, written out at once so that nothing is lost if the program is killed; a page
-    // that is given is saved first. Returns the saved page's path, "" when none was saved.
+    // that is given is saved first. A line is in the file whole or not at all. Returns the saved
+    // page's path, "" when none was saved.
     QString write(const QString& member, MemberOutcome outcome, const QString& detail, const QByteArray& page = {});
+    // Every line so far is in the file.
+    bool everyLineWritten() const { return !m_warned; }
+
+    // The members the record shows a request was sent to since then.
+    QSet<QString> membersSentSince(const QDateTime& since) const;
 
 private:
     QString savePage(const QString& member, const QByteArray& page);
+    bool append(QByteArray line);
     void echo(const QString& line);
 
     QString m_folder;
     std::FILE* m_echo;
     QFile m_file;
-    bool m_warned = false; // the record could not be written: said once, on standard error
+    bool m_warned = false; // a line could not be written: said once, on standard error
 };
 
 } // namespace app

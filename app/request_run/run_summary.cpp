@@ -1,29 +1,10 @@
 #include "app/request_run/run_summary.h"
 
+#include "app/request_run/shown_id.h"
+
 #include <algorithm>
 
 namespace app {
-namespace {
-
-QString reasonFor(MemberOutcome outcome, const PageCheck& check)
-{
-    switch (outcome) {
-    case MemberOutcome::NoForm:
-        return QStringLiteral("신청 양식이 없는 페이지");
-    case MemberOutcome::Failed:
-        if (check.httpStatus >= 300)
-            return QStringLiteral("오류 페이지 (HTTP %1)").arg(check.httpStatus);
-        return QStringLiteral("페이지를 받지 못함");
-    case MemberOutcome::Unreachable:
-        return QStringLiteral("클럽에 연결할 수 없음");
-    case MemberOutcome::Sent:
-    case MemberOutcome::Skipped:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 QString outcomeName(MemberOutcome outcome)
 {
@@ -33,13 +14,15 @@ QString outcomeName(MemberOutcome outcome)
     case MemberOutcome::NoForm: return QStringLiteral("no-form");
     case MemberOutcome::Failed: return QStringLiteral("failed");
     case MemberOutcome::Unreachable: return QStringLiteral("unreachable");
+    case MemberOutcome::Unconfirmed: return QStringLiteral("unconfirmed");
+    case MemberOutcome::AlreadySent: return QStringLiteral("already-sent");
     }
     return {};
 }
 
-void RunSummary::add(const QString& member, MemberOutcome outcome, const PageCheck& check)
+void RunSummary::add(const QString& member, MemberOutcome outcome, const QString& reason)
 {
-    Entry entry{member, outcome, reasonFor(outcome, check)};
+    Entry entry{member, outcome, reason};
     if (const auto found = m_byMember.constFind(member); found != m_byMember.constEnd()) {
         m_entries[*found] = std::move(entry);
         return;
@@ -54,6 +37,14 @@ void RunSummary::clear()
     m_byMember.clear();
 }
 
+std::optional<MemberOutcome> RunSummary::outcomeOf(const QString& member) const
+{
+    const auto found = m_byMember.constFind(member);
+    if (found == m_byMember.constEnd())
+        return std::nullopt;
+    return m_entries[*found].outcome;
+}
+
 int RunSummary::count(MemberOutcome outcome) const
 {
     return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.outcome == outcome; }));
@@ -61,18 +52,20 @@ int RunSummary::count(MemberOutcome outcome) const
 
 int RunSummary::notSent() const
 {
-    return static_cast<int>(m_entries.size()) - sent() - skipped();
+    return handled() - sent() - skipped() - alreadySent();
 }
 
 QString RunSummary::details() const
 {
     QString text = QStringLiteral("보냄: %1명\n이미 일촌이라 건너뜀: %2명\n보내지 못함: %3명").arg(sent()).arg(skipped()).arg(notSent());
+    if (alreadySent() > 0)
+        text += QStringLiteral("\n전에 신청해서 건너뜀: %1명").arg(alreadySent());
     if (notSent() == 0)
         return text;
     text += QStringLiteral("\n\n보내지 못한 회원:");
     for (const Entry& e : m_entries) {
-        if (e.outcome != MemberOutcome::Sent && e.outcome != MemberOutcome::Skipped)
-            text += QStringLiteral("\n") + e.member + QStringLiteral(" — ") + e.reason;
+        if (e.outcome != MemberOutcome::Sent && e.outcome != MemberOutcome::Skipped && e.outcome != MemberOutcome::AlreadySent)
+            text += QStringLiteral("\n") + shownId(e.member) + QStringLiteral(" — ") + e.reason;
     }
     return text;
 }

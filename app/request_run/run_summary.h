@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -13,13 +14,18 @@ namespace app {
 class RunSummary {
 public:
     // A member's latest outcome replaces an earlier one (a member checked again after a stop).
-    void add(const QString& member, MemberOutcome outcome, const PageCheck& check);
+    // `reason` says, in Korean like the program, why a member was not sent.
+    void add(const QString& member, MemberOutcome outcome, const QString& reason = {});
     void clear();
+    std::optional<MemberOutcome> outcomeOf(const QString& member) const;
 
+    int handled() const { return static_cast<int>(m_entries.size()); }
     int sent() const { return count(MemberOutcome::Sent); }
     int skipped() const { return count(MemberOutcome::Skipped); }
+    int alreadySent() const { return count(MemberOutcome::AlreadySent); }
     int notSent() const;
-    bool everyoneSentOrSkipped() const { return notSent() == 0; }
+    // At least one member was handled, and each was sent or skipped.
+    bool everyoneSentOrSkipped() const { return handled() > 0 && notSent() == 0; }
 
     // The counts and every member not sent with the reason, one per line, in Korean like the program.
     QString details() const;

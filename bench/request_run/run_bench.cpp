@@ -1,11 +1,15 @@
 // The request run as a person leaves it running, against the demo club in this process:
 // - the longest stall of the window's thread (the gap between two turns of its event loop) during a
-//   50-member run at the real intervals against a club whose pages take 1.6 s, and against a club
-//   that stalls every request, beside the same window left idle (the baseline);
+//   50-member run at the real intervals against a club whose pages take 1.6 s, against a club that
+//   stalls every request, beside the same window left idle (the baseline);
+// - the time per member on the submit path at the real intervals (check, submission, its answer and
+//   the advance), against a club that answers at once and one whose answers take 1.6 s, with what the
+//   club kept;
 // - the main process's resident memory after member 100 and after member 1000 of a run at short
 //   intervals, beside its memory when the list is ready (the baseline).
 #include "app/main_window/form1.h"
 #include "app/main_window/list_box.h"
+#include "app/request_run/run_record.h"
 #include "controls/glossbutton/gloss_button.h"
 #include "platform/desktop/message_box.h"
 #include "platform/web/web_engine_setup.h"
@@ -16,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,6 +86,8 @@ std::vector<std::string> members(int count)
 struct Scene {
     explicit Scene(int count, app::TimerIntervals intervals = {})
     {
+        // A record of its own: members sent in an earlier scene are not skipped as sent before.
+        QDir(app::RunRecord::defaultFolder()).removeRecursively();
         club.start(0);
         club.setBoardMembers(members(count));
         previousSink = platform::setMessageBoxSink([this](const platform::MessageBoxRequest&) { ++boxes; });
@@ -151,6 +158,35 @@ void runAgainstTheClub(benchmark::State& state, int delayMs)
     }
 }
 
+// A 20-member run at the real intervals; every submission is answered answerDelayMs late.
+void perMemberOnTheSubmitPath(benchmark::State& state, int answerDelayMs)
+{
+    constexpr int kMembers = 20;
+    for (auto _ : state) {
+        Scene scene(kMembers);
+        if (!scene.ready) {
+            state.SkipWithError("the list was not fetched");
+            return;
+        }
+        democlub::SubmissionAnswer slow;
+        slow.delayMs = answerDelayMs;
+        scene.club.setSubmissionAnswer("", slow);
+        StallWatch watch;
+        QElapsedTimer clock;
+        clock.start();
+        scene.start();
+        if (!testing_support::waitUntil([&] { return scene.ended(); }, 600000)) {
+            state.SkipWithError("the run did not end");
+            return;
+        }
+        const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+        reportStall(state, watch, seconds);
+        state.counters["per_member_s"] = seconds / kMembers;
+        state.counters["sent"] = static_cast<double>(scene.club.submissions().size());
+        state.counters["kept"] = static_cast<double>(scene.club.keptSubmissions().size());
+    }
+}
+
 void memoryOverALongRun(benchmark::State& state)
 {
     app::TimerIntervals quick;
@@ -191,6 +227,11 @@ void memoryOverALongRun(benchmark::State& state)
 BENCHMARK(idleWindowBaseline)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(runAgainstTheClub, pages_take_1600ms, 1600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(runAgainstTheClub, club_stalls_every_request, 600000)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(perMemberOnTheSubmitPath, answered_at_once, 0)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(perMemberOnTheSubmitPath, answers_take_1600ms, 1600)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

@@ -31,6 +31,8 @@ void showMessageBox(const MessageBoxRequest& request)
         return;
     }
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::Ok, request.parent);
+    // Texts hold names and addresses from the web: they are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address shown in a box can be copied
     if (!request.details.isEmpty())
         box.setDetailedText(request.details);

@@ -8,6 +8,7 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace platform::web {
 namespace {
@@ -16,6 +17,16 @@ namespace {
 // copy of this code, shows its panes in the same profile as the program instead of opening a second
 // one on the same storage.
 constexpr const char* kPublishedProfile = "platform.web.sharedProfile";
+
+// Every request asks the server to close its connection after the answer, so that none is used
+// again. The engine sends a request once more, by itself, when a reused connection breaks before the
+// answer: for a submitted form that is a second request the club may take, though the program sent
+// one. On a fresh connection it never does.
+class OneRequestPerConnection : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override { info.setHttpHeader("Connection", "close"); }
+};
 
 struct Shared {
     QWebEngineProfile* profile = nullptr;
@@ -41,6 +52,7 @@ Shared& shared()
             // the engine's guess from its bytes does not name another; the page fetcher reads such a
             // page the same way.
             s.profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+            s.profile->setUrlRequestInterceptor(new OneRequestPerConnection(s.profile));
         }
         QWebEngineCookieStore* store = s.profile->cookieStore();
         QObject::connect(store, &QWebEngineCookieStore::cookieAdded, s.profile,

@@ -2,7 +2,10 @@
 
 #include "platform/web/content_codings.h"
 #include "platform/web/decompression.h"
+#include "platform/web/retry_after.h"
 #include "platform/web/text_decoding.h"
+
+#include <QDateTime>
 
 namespace platform::web {
 namespace {
@@ -147,6 +150,9 @@ FetchResult CurlTransfer::finish(CURLcode code)
     curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective);
     FetchResult result = finishAs(code, status);
     result.address = effective ? QString::fromUtf8(effective) : m_request.address;
+    struct curl_header* retryAfter = nullptr;
+    if (code == CURLE_OK && curl_easy_header(h, "Retry-After", 0, CURLH_HEADER, -1, &retryAfter) == CURLHE_OK && retryAfter)
+        result.retryAfter = retryAfterDelay(retryAfter->value, QDateTime::currentDateTimeUtc());
     return result;
 }
 

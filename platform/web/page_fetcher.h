@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::web {
@@ -43,6 +44,8 @@ struct FetchResult {
     QString address;     // where the answer finally came from, after redirects
     long httpStatus = 0; // the last status seen, 0 when none
     QString error;       // a short description of the failure, for the record and tests
+    // How long the final answer's Retry-After asked to wait, counted from its arrival.
+    std::optional<std::chrono::milliseconds> retryAfter;
 
     bool ok() const { return outcome == Outcome::Ok; }
     // The site could not be reached at all, as opposed to a page that answered badly.

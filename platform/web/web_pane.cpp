@@ -30,6 +30,8 @@ namespace {
 
 // Chromium's "net::ERR_ABORTED": the navigation gave way to another one (or was stopped).
 constexpr int kAborted = -3;
+// Chromium's "net::ERR_FAILED", for a failure the engine gave no code of its own.
+constexpr int kFailed = -2;
 
 // A secret of this pane, by which it tells its own reports from whatever the page writes to the console.
 QString newMark()
@@ -166,6 +168,11 @@ void WebPane::Navigate2(const QString& address)
     Navigate(address);
 }
 
+void WebPane::Stop()
+{
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
 QString WebPane::LocationURL() const
 {
     return addressOf(m_page->url());
@@ -218,10 +225,23 @@ void WebPane::onLoadingChanged(const QWebEngineLoadingInfo& info)
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
         m_loading = true;
         m_documentPlaced = false;
+        ++m_navigations;
         return;
     }
     // A navigation that gave way to another one ends while the other is under way.
     const bool aborted = info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() == kAborted;
+    LoadOutcome outcome;
+    outcome.navigation = m_navigations;
+    outcome.succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    outcome.replaced = aborted;
+    if (!outcome.succeeded && !aborted) {
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+            outcome.httpStatus = info.errorCode();
+        else
+            outcome.networkError = info.errorCode() ? info.errorCode() : kFailed;
+    }
+    outcome.address = addressOf(info.url());
+    QMetaObject::invokeMethod(this, [this, outcome] { emit LoadEnded(outcome); }, Qt::QueuedConnection);
     m_loading = aborted && m_page->isLoading();
     // An answer with an error status (404, 500) counts as a failed load, as it does for the engine.
     m_loadSucceeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;

@@ -15,6 +15,16 @@ namespace platform::web {
 
 class PanePage;
 
+// How one navigation of a pane ended.
+struct LoadOutcome {
+    quint64 navigation = 0; // which of the pane's navigations, counting from 1
+    bool succeeded = false; // its document came with a success status
+    int httpStatus = 0;     // the error status its answer came with, 0 when none
+    int networkError = 0;   // the engine's network error (negative) when no answer came, else 0
+    bool replaced = false;  // it gave way to another navigation, or was stopped
+    QString address;        // where it ended, after redirects
+};
+
 class WebPane : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +35,9 @@ public:
     // "about:" followed by HTML renders that HTML as the document.
     void Navigate(const QString& address);
     void Navigate2(const QString& address);
+    // Stops the load under way (a document still fetching its images keeps what it has); its end
+    // comes as for any load.
+    void Stop();
 
     // The full address of the document shown now ("" before the first navigation has committed).
     QString LocationURL() const;
@@ -58,9 +71,14 @@ public:
     QWebEngineView* view() const;
     // Whether a navigation is under way (started and not yet finished).
     bool isLoading() const;
+    // Whether a navigation under way has yet to put its document in place: the document shown now
+    // is about to go.
+    bool newDocumentPending() const { return m_loading && !m_documentPlaced; }
     // Whether the last navigation that finished got its document (false for a network failure,
     // which leaves the pane blank).
     bool loadSucceeded() const;
+    // Navigations started so far, whoever started them; a navigation's number in LoadEnded.
+    quint64 navigationsStarted() const { return m_navigations; }
 
 signals:
     // Both are raised from the event loop, never from inside the browser engine, so that a handler may
@@ -73,6 +91,9 @@ signals:
     void NavigateComplete2(const QString& address);
     // The document of a navigation has finished loading (successfully or not).
     void DocumentComplete(const QString& address);
+    // A navigation ended, and how (raised just before its DocumentComplete, also for one replaced,
+    // which may carry the number of the navigation that replaced it).
+    void LoadEnded(const platform::web::LoadOutcome& outcome);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -92,6 +113,7 @@ private:
     // The navigation under way has put its document in place.
     bool m_documentPlaced = false;
     bool m_loadSucceeded = true;
+    quint64 m_navigations = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QStringList m_pendingWrites; // writes waiting for the document being loaded
 };

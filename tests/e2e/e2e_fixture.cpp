@@ -110,6 +110,24 @@ QStringList MainWindowFixture::submittedIds() const
     return ids;
 }
 
+QStringList MainWindowFixture::keptIds() const
+{
+    QStringList ids;
+    for (const democlub::Submission& s : club.keptSubmissions())
+        ids << QString::fromStdString(s.tid);
+    return ids;
+}
+
+QStringList MainWindowFixture::recorded(const QString& outcome) const
+{
+    QStringList members;
+    for (const auto& [member, what] : recordedOutcomes()) {
+        if (what == outcome)
+            members << member;
+    }
+    return members;
+}
+
 QStringList MainWindowFixture::listEntries() const
 {
     QStringList entries;

@@ -45,9 +45,13 @@ public:
     bool runUntilABox(int timeoutMs = 60000);
     // The submissions' member IDs, in order.
     QStringList submittedIds() const;
+    // The member IDs of the submissions the club kept, in order.
+    QStringList keptIds() const;
     QStringList listEntries() const;
     // The run record's lines as (member, outcome) pairs, in order.
     QList<QPair<QString, QString>> recordedOutcomes() const;
+    // The members of the record's lines with this outcome, in order.
+    QStringList recorded(const QString& outcome) const;
 
 private:
     platform::MessageBoxSink m_previousSink;

@@ -70,6 +70,8 @@ TEST(RequestRunEndToEnd, StopDuringTheAdvanceSecondLeavesTheSubmittedMemberSelec
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
+    // The second before the next member starts once the club's answer is in.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.form->Timer3->isActive(); }, 15000));
     f.click(f.form->GlossButton1);
     const std::size_t visits = f.club.visits().size();
 

@@ -64,16 +64,19 @@ TEST(RequestRunFaults, APageThatFailedInThePaneButNotForTheFetchIsLoadedAgainAnd
     EXPECT_EQ(f.boxes[0].request.text, app::kEndMessage);
 }
 
-TEST(RequestRunFaults, ClubGoneStopsTheRunOnThatMemberWithABoxAndItResumesThereOnceTheClubIsBack)
+TEST(RequestRunFaults, ClubGoneStopsTheRunAfterThreeMembersWithABoxAndItResumesAtTheFirstOnceTheClubIsBack)
 {
     MainWindowFixture f(e2e::quickIntervals());
-    f.club.setBoardMembers(ids({"11111111", "22222222", "33333333"}));
+    f.club.setBoardMembers(ids({"11111111", "22222222", "33333333", "44444444", "55555555"}));
     f.openWindow();
     ASSERT_TRUE(f.fetchList());
     ASSERT_TRUE(f.startRunAndWaitForSubmissions(1));
+    // Gone once its answer is in: a club that goes while answering leaves the request unconfirmed.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return f.recorded(QStringLiteral("sent")).size() == 1; }, 15000));
     const int port = f.club.port();
     f.club.stop();
 
+    // Three members in a row could not reach the club: not one slow member, the club is gone.
     ASSERT_TRUE(testing_support::waitUntil([&] { return !f.boxes.empty(); }, 60000));
     EXPECT_EQ(f.form->GlossButton1->Caption(), app::kStartCaption);
     EXPECT_FALSE(f.form->Timer2->isActive());
@@ -83,10 +86,13 @@ TEST(RequestRunFaults, ClubGoneStopsTheRunOnThatMemberWithABoxAndItResumesThereO
     EXPECT_EQ(stopBox.icon, platform::MessageIcon::Exclamation);
     EXPECT_TRUE(stopBox.text.contains(QStringLiteral("2번째 회원 22222222"))) << qPrintable(stopBox.text);
     EXPECT_NE(stopBox.text, app::kEndMessage);
+    const QList<QPair<QString, QString>> atTheStop{
+        {"11111111", "sent"}, {"22222222", "failed"}, {"33333333", "failed"}, {"44444444", "unreachable"}};
+    EXPECT_EQ(f.recordedOutcomes(), atTheStop);
 
     ASSERT_EQ(f.club.start(port), port);
     ASSERT_TRUE(f.runUntilABox(60000));
-    EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "22222222", "33333333"}));
+    EXPECT_EQ(f.submittedIds(), QStringList({"11111111", "22222222", "33333333", "44444444", "55555555"}));
     ASSERT_EQ(f.boxes.size(), 2u);
     EXPECT_EQ(f.boxes[1].request.text, app::kEndMessage);
 }

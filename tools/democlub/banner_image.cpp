@@ -168,4 +168,10 @@ const std::string& bannerGif()
     return gif;
 }
 
+const std::string& stampGif()
+{
+    static const std::string gif = encodeGif(60, 20, {{0xFF, 0x8A, 0x00}}, {GifFrame{std::vector<std::uint8_t>(60 * 20, 0), 0}}, 1);
+    return gif;
+}
+
 } // namespace democlub

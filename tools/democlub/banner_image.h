@@ -9,5 +9,7 @@ inline constexpr int kBannerHeight = 240;
 
 // The GIF file, built once.
 const std::string& bannerGif();
+// The request page's small stamp: a 60 x 20 single-colour GIF.
+const std::string& stampGif();
 
 } // namespace democlub

@@ -2,6 +2,7 @@
 
 #include "tools/democlub/club.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -33,12 +34,44 @@ std::vector<std::string> splitCommas(std::string_view text)
     return parts;
 }
 
+// "ID[:SECONDS[:FOR_SECONDS]]" of --slow-down-from.
+bool parseSlowDown(std::string_view text, Options& options)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    if (parts.size() > 3 || parts[0].empty())
+        return false;
+    options.slowDownFrom = parts[0];
+    if (parts.size() > 1) {
+        const auto seconds = wholeNumber(parts[1], 0, 86400);
+        if (!seconds)
+            return false;
+        options.slowDown.retryAfterSeconds = *seconds;
+    }
+    if (parts.size() > 2) {
+        const auto forSeconds = wholeNumber(parts[2], 1, 86400);
+        if (!forSeconds)
+            return false;
+        options.slowDown.forMs = *forSeconds * 1000;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string usageText(int defaultPort)
 {
     return "usage: democlub [--port N] [--members N] [--club-id ID] [--linked ID,ID...] [--auto-sign-in MEMBERID]\n"
-           "                [--page-delay-ms N] [--failing-members ID,ID...]\n"
+           "                [--page-delay-ms N] [--failing-members ID,ID...] [--board-status N]\n"
+           "                [--keep-submissions on-arrival|once-answered] [--submission-answer STATUS|drop|sign-out]\n"
+           "                [--submission-delay-ms N] [--submission-members ID,ID...] [--redirect-member ID=ID,...]\n"
+           "                [--sign-out-at ID] [--slow-down-from ID[:SECONDS[:FOR_SECONDS]]] [--slow-image-ms N]\n"
            "  --port N                port on 127.0.0.1 (0 picks a free one; default "
         + std::to_string(defaultPort)
         + ")\n"
@@ -50,7 +83,19 @@ std::string usageText(int defaultPort)
           "  --linked ID,ID...       members already linked to the auto-signed-in member\n"
           "  --auto-sign-in MEMBERID a visitor of the board without a session is signed in as MEMBERID\n"
           "  --page-delay-ms N       a slow club: every request page and submission waits N ms (0 to 600000)\n"
-          "  --failing-members ID,ID...  these members' request pages answer 500\n";
+          "  --failing-members ID,ID...  these members' request pages answer 500\n"
+          "  --board-status N        the board page answers status N (400 to 599) instead of the list\n"
+          "  --keep-submissions WHEN on-arrival (default): a request counts as it arrives; once-answered: only\n"
+          "                          once its answer was delivered, so a client that leaves before loses it\n"
+          "  --submission-answer A   answer submissions with status A (400 to 599, turned away), drop (close the\n"
+          "                          connection without an answer) or sign-out (the session ends: to the sign-in page)\n"
+          "  --submission-delay-ms N answer submissions N ms late (0 to 600000)\n"
+          "  --submission-members ID,ID...  the two above only for these members' submissions\n"
+          "  --redirect-member A=B,...  member A's request page redirects to member B's\n"
+          "  --sign-out-at ID        at that member's request page every session ends; sign-in is asked for\n"
+          "  --slow-down-from ID[:SECONDS[:FOR_SECONDS]]  from that member's request page on, answer 429 with\n"
+          "                          Retry-After: SECONDS (default 5) for FOR_SECONDS (default 3)\n"
+          "  --slow-image-ms N       request pages carry an image answered N ms late (0 to 600000)\n";
 }
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaultPort)
@@ -73,8 +118,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaul
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--port" && name != "--members" && name != "--club-id" && name != "--linked" && name != "--auto-sign-in"
-            && name != "--page-delay-ms" && name != "--failing-members")
+        static constexpr std::string_view known[] = {
+            "--port", "--members", "--club-id", "--linked", "--auto-sign-in", "--page-delay-ms", "--failing-members",
+            "--board-status", "--keep-submissions", "--submission-answer", "--submission-delay-ms",
+            "--submission-members", "--redirect-member", "--sign-out-at", "--slow-down-from", "--slow-image-ms"};
+        if (std::find(std::begin(known), std::end(known), name) == std::end(known))
             return fail("unknown option " + std::string(arg));
         if (!value) {
             if (i + 1 >= argc)
@@ -104,6 +152,54 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, int defaul
             options.pageDelayMs = *ms;
         } else if (name == "--failing-members") {
             options.failing = splitCommas(*value);
+        } else if (name == "--board-status") {
+            const auto status = wholeNumber(*value, 400, 599);
+            if (!status)
+                return fail("--board-status needs a status from 400 to 599");
+            options.boardStatus = *status;
+        } else if (name == "--keep-submissions") {
+            if (*value == "on-arrival")
+                options.keep = KeepSubmissions::OnArrival;
+            else if (*value == "once-answered")
+                options.keep = KeepSubmissions::OnceAnswered;
+            else
+                return fail("--keep-submissions needs on-arrival or once-answered");
+        } else if (name == "--submission-answer") {
+            if (*value == "drop") {
+                options.submissionAnswer.drop = true;
+            } else if (*value == "sign-out") {
+                options.submissionAnswer.signOut = true;
+            } else if (const auto status = wholeNumber(*value, 400, 599)) {
+                options.submissionAnswer.status = *status;
+            } else {
+                return fail("--submission-answer needs a status from 400 to 599, drop or sign-out");
+            }
+        } else if (name == "--submission-delay-ms") {
+            const auto ms = wholeNumber(*value, 0, 600000);
+            if (!ms)
+                return fail("--submission-delay-ms needs a number from 0 to 600000");
+            options.submissionAnswer.delayMs = *ms;
+        } else if (name == "--submission-members") {
+            options.submissionMembers = splitCommas(*value);
+        } else if (name == "--redirect-member") {
+            for (const std::string& pair : splitCommas(*value)) {
+                const std::size_t eq = pair.find('=');
+                if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size())
+                    return fail("--redirect-member needs FROM=TO pairs");
+                options.redirects.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+            }
+        } else if (name == "--sign-out-at") {
+            if (value->empty())
+                return fail("--sign-out-at needs a member ID");
+            options.signOutAt = *value;
+        } else if (name == "--slow-down-from") {
+            if (!parseSlowDown(*value, options))
+                return fail("--slow-down-from needs ID[:SECONDS[:FOR_SECONDS]]");
+        } else if (name == "--slow-image-ms") {
+            const auto ms = wholeNumber(*value, 0, 600000);
+            if (!ms)
+                return fail("--slow-image-ms needs a number from 0 to 600000");
+            options.slowImageMs = *ms;
         } else {
             if (value->empty())
                 return fail("--auto-sign-in needs a member ID");

@@ -1,7 +1,10 @@
 #pragma once
 // The options of the democlub program.
+#include "tools/democlub/club.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace democlub {
@@ -14,6 +17,15 @@ struct Options {
     std::string autoSignIn;
     int pageDelayMs = 0;                // delay of every request page and submission
     std::vector<std::string> failing;   // members whose request page answers 500
+    KeepSubmissions keep = KeepSubmissions::OnArrival;
+    SubmissionAnswer submissionAnswer;            // how submissions are answered
+    std::vector<std::string> submissionMembers;   // whose submissions; empty = everyone's
+    std::vector<std::pair<std::string, std::string>> redirects; // member -> member
+    std::string signOutAt;
+    std::string slowDownFrom;
+    SlowDown slowDown;
+    int slowImageMs = 0;
+    int boardStatus = 0;
     bool help = false;
 };
 

@@ -17,7 +17,8 @@ std::string submissionsJson(const std::vector<Submission>& submissions)
         json += i ? ",\n" : "\n";
         json += "{\"tid\":" + jsonString(s.tid) + ",\"relation_to\":" + jsonString(s.relationTo)
                 + ",\"relation_from\":" + jsonString(s.relationFrom) + ",\"content\":" + jsonString(s.content)
-                + ",\"member\":" + jsonString(s.member) + ",\"time_ms\":" + std::to_string(s.timeMs) + "}";
+                + ",\"member\":" + jsonString(s.member) + ",\"time_ms\":" + std::to_string(s.timeMs)
+                + ",\"kept\":" + (s.kept ? "true" : "false") + ",\"status\":" + std::to_string(s.status) + "}";
     }
     return json + "\n]\n";
 }

@@ -33,7 +33,7 @@ textarea { width: 250px; height: 80px; border: 1px solid #c8bca8; }
 
 } // namespace
 
-std::string contactPage(std::string_view tid, std::string_view member, bool linked)
+std::string contactPage(std::string_view tid, std::string_view member, bool linked, std::string_view imageAddress)
 {
     const std::string who = htmlEscape(tid);
     std::string body;
@@ -44,6 +44,8 @@ std::string contactPage(std::string_view tid, std::string_view member, bool link
         body += "<div class=\"head\">일촌 신청</div>\n<div class=\"box\">\n";
         body += "<p class=\"who\"><b>" + who + "</b>님에게 일촌을 신청합니다.</p>\n";
     }
+    if (!imageAddress.empty())
+        body += "<p><img src=\"" + htmlEscape(imageAddress) + "\" width=\"60\" height=\"20\" alt=\"\"></p>\n";
     body += "<form name=\"contact\" method=\"post\" action=\"/main2/ui/contact_ok.asp\" accept-charset=\"UTF-8\">\n";
     body += "<input type=\"hidden\" name=\"tid\" value=\"" + who + "\">\n";
     body += "<table class=\"fields\">\n";
@@ -77,6 +79,16 @@ std::string signedInPage(std::string_view member, std::string_view boardPath)
                        + "</b>님, 로그인되었습니다.</p>\n<p><a href=\"" + htmlEscape(boardPath)
                        + "\">일촌 신청 게시판으로</a> · <a href=\"/logout\">로그아웃</a></p>\n</div>\n";
     return utf8Page("로그인", kPopupStyle, body);
+}
+
+std::string signInPage()
+{
+    return utf8Page("로그인", kPopupStyle,
+                    "<div class=\"head\">로그인</div>\n<div class=\"box\">\n<p>로그인이 필요합니다.</p>\n"
+                    "<form name=\"signin\" method=\"get\" action=\"/login\">\n<table class=\"fields\">\n"
+                    "<tr><th>아이디</th><td><input class=\"text\" type=\"text\" name=\"member\" value=\"\"></td></tr>\n"
+                    "<tr><th>비밀번호</th><td><input class=\"text\" type=\"password\" name=\"password\" value=\"\"></td></tr>\n"
+                    "</table>\n<div class=\"buttons\"><input type=\"submit\" value=\"로그인\"></div>\n</form>\n</div>\n");
 }
 
 std::string signedOutPage()
@@ -170,6 +182,16 @@ h1 { color: #e0218a; }
                     "<div class=\"wrap\"><h1>미니홈피 스킨 샵</h1><p>봄맞이 새 스킨 30종을 만나 보세요!</p>"
                     "<p class=\"code\">제휴 코드: "
                         + htmlEscape(code) + "</p></div>\n");
+}
+
+std::string submissionRefusedPage(int status)
+{
+    // What clubs say when they turn a request away: a daily limit, or a fault of their own.
+    const std::string why = status == 403 ? "오늘 보낼 수 있는 일촌 신청을 모두 보냈습니다. 내일 다시 신청해 주세요."
+        : status == 429 || status == 503  ? "요청이 너무 많습니다. 잠시 후에 다시 신청해 주세요."
+                                          : "일촌 신청을 처리하지 못했습니다.";
+    return utf8Page("일촌 신청", kPopupStyle,
+                    "<div class=\"head\">일촌 신청</div>\n<div class=\"box\">\n<p><b>" + why + "</b></p>\n</div>\n");
 }
 
 std::string statusPage(int status, std::string_view message)

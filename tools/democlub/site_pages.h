@@ -11,10 +11,13 @@ inline constexpr std::string_view kSubmittedPhrase = "일촌 신청을 보냈습
 
 // The friend-request pop-up for tid. For a member already linked to tid it offers to change the
 // ilchon names instead (the same form, under the linked phrase); only then does the phrase appear.
-std::string contactPage(std::string_view tid, std::string_view member, bool linked);
+// With imageAddress, the page shows that image (a stamp) beside the form.
+std::string contactPage(std::string_view tid, std::string_view member, bool linked, std::string_view imageAddress = {});
 std::string submittedPage();
 
 std::string signedInPage(std::string_view member, std::string_view boardPath);
+// The sign-in form: a member ID and a password field, sent to /login.
+std::string signInPage();
 std::string signedOutPage();
 
 // Served in EUC-KR like the board.
@@ -26,5 +29,7 @@ std::string adPage(int number);
 std::string landingPage(std::string_view code);
 
 std::string statusPage(int status, std::string_view message);
+// The answer to a submission the club turned away with an error status.
+std::string submissionRefusedPage(int status);
 
 } // namespace democlub

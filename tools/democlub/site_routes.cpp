@@ -1,6 +1,7 @@
 // The club site's addresses.
 #include "tools/democlub/banner_image.h"
 #include "tools/democlub/club.h"
+#include "tools/democlub/connection.h"
 #include "tools/democlub/escape.h"
 #include "tools/democlub/form_data.h"
 #include "tools/democlub/http_helpers.h"
@@ -18,6 +19,15 @@ void serveBoard(const httplib::Request& req, httplib::Response& res, Club& club)
 {
     if (!req.has_param("club_id") || req.get_param_value("club_id") != club.clubId()) {
         sendStatus(res, 404, "클럽을 찾을 수 없습니다");
+        return;
+    }
+    if (const int status = club.boardStatus()) {
+        sendStatus(res, status, "게시판을 열 수 없습니다");
+        return;
+    }
+    // A club that asks its visitors to sign in again sends them to its sign-in page.
+    if (club.signInRequired() && signedInMember(req, club).empty()) {
+        res.set_redirect(std::string(kSignInPath), 302);
         return;
     }
     // The demo's stand-in for signing in: a visitor without a session becomes the configured member.
@@ -39,15 +49,29 @@ void serveRequestPage(const httplib::Request& req, httplib::Response& res, Club&
     const std::string tid = formValue(parseForm(queryOf(req.target)), "tid");
     const std::string member = signedInMember(req, club);
     const VisitAnswer answer = club.recordVisit(tid, member);
-    if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs()))) {
+    if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs() + answer.delayMs))) {
         sendStatus(res, 503, "Service Unavailable");
         return;
     }
+    if (answer.toSignIn) {
+        res.set_redirect(std::string(kSignInPath), 302);
+        return;
+    }
+    if (answer.redirectToMember) {
+        res.set_redirect(std::string(kRequestPagePath) + "?tid=" + percentEncode(*answer.redirectToMember), 302);
+        return;
+    }
+    if (!answer.retryAfter.empty())
+        res.set_header("Retry-After", answer.retryAfter);
     if (answer.status != 200) {
         sendStatus(res, answer.status, answer.status == 404 ? "Not Found" : "Error");
         return;
     }
-    std::string page = contactPage(tid, member, !member.empty() && club.isLinked(member, tid));
+    // A fresh address every time, so the browser never takes the slow image from its cache.
+    std::string image;
+    if (club.requestPageImageDelayMs() > 0)
+        image = std::string(kStampImagePath) + "?v=" + std::to_string(club.visits().size());
+    std::string page = contactPage(tid, member, !member.empty() && club.isLinked(member, tid), image);
     if (answer.strayByte) {
         // One byte that is not UTF-8, in the page's text where a browser shows it as U+FFFD.
         const std::size_t at = page.find("</title>");
@@ -102,14 +126,39 @@ void serveSubmission(const httplib::Request& req, httplib::Response& res, const 
         return;
     }
     const FormFields& fields = *read;
-    club.recordSubmission(Submission{formValue(fields, "tid"), formValue(fields, "relation_to"),
-                                     formValue(fields, "relation_from"), formValue(fields, "content"),
-                                     signedInMember(req, club), 0});
-    if (!stop.sleepFor(std::chrono::milliseconds(club.responseDelayMs()))) {
-        sendStatus(res, 503, "Service Unavailable");
+    const SubmissionPlan plan = club.receiveSubmission(Submission{formValue(fields, "tid"), formValue(fields, "relation_to"),
+                                                                  formValue(fields, "relation_from"), formValue(fields, "content"),
+                                                                  signedInMember(req, club)});
+    const Connection connection(req.remote_addr, req.remote_port, req.local_port);
+    // The answer waits; a client that goes away meanwhile never gets it.
+    for (int waited = 0; waited < plan.delayMs; waited += 20) {
+        if (!stop.sleepFor(std::chrono::milliseconds(std::min(20, plan.delayMs - waited)))) {
+            club.settleSubmission(plan.index, 0, false);
+            sendStatus(res, 503, "Service Unavailable");
+            return;
+        }
+        if (connection.clientGone())
+            break;
+    }
+    if (plan.drop || connection.clientGone()) {
+        club.settleSubmission(plan.index, 0, false);
+        connection.drop();
         return;
     }
-    sendUtf8Html(res, submittedPage());
+    if (plan.toSignIn) {
+        res.set_redirect(std::string(kSignInPath), 302);
+        club.settleSubmission(plan.index, 302, true);
+        return;
+    }
+    if (!plan.retryAfter.empty())
+        res.set_header("Retry-After", plan.retryAfter);
+    res.status = plan.status;
+    // Settled once the answer has been written out whole, or has failed to be.
+    const std::string page = plan.status >= 200 && plan.status <= 299 ? submittedPage() : submissionRefusedPage(plan.status);
+    res.set_content_provider(
+        page.size(), "text/html; charset=utf-8",
+        [page](std::size_t offset, std::size_t length, httplib::DataSink& sink) { return sink.write(page.data() + offset, length); },
+        [&club, index = plan.index, status = plan.status](bool success) { club.settleSubmission(index, status, success); });
 }
 
 std::string indexPage(const std::string& clubId)
@@ -133,7 +182,15 @@ void addSiteRoutes(httplib::Server& http, Club& club, StopSignal& stop)
     http.Get(std::string(kBoardPath), [&](const httplib::Request& req, httplib::Response& res) { serveBoard(req, res, club); });
     http.Get(std::string(kRequestPagePath),
              [&](const httplib::Request& req, httplib::Response& res) { serveRequestPage(req, res, club, stop); });
-    http.Post("/main2/ui/contact_ok.asp",
+    http.Get(std::string(kSignInPath), [](const httplib::Request&, httplib::Response& res) { sendUtf8Html(res, signInPage()); });
+    http.Get(std::string(kStampImagePath), [&](const httplib::Request&, httplib::Response& res) {
+        if (!stop.sleepFor(std::chrono::milliseconds(club.requestPageImageDelayMs()))) {
+            sendStatus(res, 503, "Service Unavailable");
+            return;
+        }
+        res.set_content(stampGif(), "image/gif");
+    });
+    http.Post(std::string(kSubmissionPath),
               [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                   serveSubmission(req, res, reader, club, stop);
               });

@@ -3,11 +3,13 @@
 // raises the list's Click (which tells the run), only the list throws, and answers come later.
 #include "app/request_run/request_message.h"
 #include "app/request_run/request_run.h"
+#include "app/request_run/run_messages.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -16,6 +18,7 @@ namespace {
 using app::MemberOutcome;
 using app::PageCheck;
 using app::RunState;
+using app::SubmitResult;
 using Verdict = PageCheck::Verdict;
 
 class FakeWorld : public app::RunWorld {
@@ -33,6 +36,8 @@ public:
     QStringList log;
     std::vector<std::pair<QString, MemberOutcome>> records;
     std::vector<app::RunMessage> messages;
+    QDateTime clock = QDateTime(QDate(2024, 5, 1), QTime(12, 0));
+    QDateTime waitingUntil;
 
     QString caption() const override { return buttonCaption; }
     void setCaption(const QString& c) override { buttonCaption = c; }
@@ -58,6 +63,7 @@ public:
             run->selectionChanged();
     }
     bool listBeingFetched() const override { return fetching; }
+    QDateTime now() const override { return clock; }
     void checkRequestPage(const QString& member, CheckDone done) override
     {
         log << QStringLiteral("check ") + member;
@@ -69,18 +75,19 @@ public:
         log << QStringLiteral("submit ") + member;
         pendingSubmit = std::move(done);
     }
-    QString record(const QString& member, MemberOutcome outcome, const PageCheck& c) override
+    QString record(const QString& member, MemberOutcome outcome, const QString&, const QByteArray& page) override
     {
         records.emplace_back(member, outcome);
-        return c.page.isNull() ? QString() : QStringLiteral("/state/pages/") + member + QStringLiteral(".html");
+        return page.isNull() ? QString() : QStringLiteral("/state/pages/") + member + QStringLiteral(".html");
     }
     void showMessage(const app::RunMessage& m) override
     {
         messages.push_back(m);
         log << QStringLiteral("message");
     }
+    void showWaiting(const QDateTime& until) override { waitingUntil = until; }
 
-    // The pending check answers; a Ready page's submission goes through.
+    // The pending check answers; a Ready page's submission goes through and the club takes it.
     void answer(Verdict verdict, long status = 0)
     {
         ASSERT_TRUE(pendingCheck) << "no check is pending";
@@ -89,7 +96,19 @@ public:
             c.page = QByteArrayLiteral("<html></html>");
         std::exchange(pendingCheck, {})(c);
         if (verdict == Verdict::Ready && pendingSubmit)
-            std::exchange(pendingSubmit, {})(true);
+            std::exchange(pendingSubmit, {})(SubmitResult{SubmitResult::Kind::Sent});
+    }
+    void slowDown(std::chrono::milliseconds wait)
+    {
+        ASSERT_TRUE(pendingCheck) << "no check is pending";
+        PageCheck c{Verdict::SlowDown, QStringLiteral("asked to wait"), 429, {}};
+        c.retryAfter = wait;
+        std::exchange(pendingCheck, {})(c);
+    }
+    void submitted(SubmitResult::Kind kind, long status = 0)
+    {
+        ASSERT_TRUE(pendingSubmit) << "no submission is pending";
+        std::exchange(pendingSubmit, {})(SubmitResult{kind, QStringLiteral("detail"), status, {}});
     }
 };
 
@@ -104,17 +123,21 @@ struct Fixture {
     // when none is given), until it is idle.
     void runToTheEnd(const std::map<QString, Verdict>& verdicts = {})
     {
+        runWith([&](const QString& member) {
+            const auto v = verdicts.find(member);
+            return v == verdicts.end() ? Verdict::Ready : v->second;
+        });
+    }
+    void runWith(const std::function<Verdict(const QString& member)>& verdictFor)
+    {
         for (int i = 0; i < 200 && run.state() != RunState::Idle; ++i) {
             if (world.advance) {
                 run.advanceTick();
                 continue;
             }
             run.checkTick();
-            if (world.pendingCheck) {
-                const QString member = world.entries.value(world.index);
-                const auto v = verdicts.find(member);
-                world.answer(v == verdicts.end() ? Verdict::Ready : v->second);
-            }
+            if (world.pendingCheck)
+                world.answer(verdictFor(world.entries.value(world.index)));
         }
     }
 
@@ -225,25 +248,39 @@ TEST(RequestRun, SaysAllWereSentOnlyWhenEveryMemberWasSentOrSkipped)
     EXPECT_EQ(f.world.messages[0].text, QStringLiteral("모두 신청했어요!"));
     EXPECT_TRUE(f.world.messages[0].details.contains(QStringLiteral("보냄: 2명")));
 
-    // A second run counts afresh.
+    // A second run counts afresh, and sends nobody twice: the two sent are skipped as sent before.
     f.world.setListIndex(0);
     f.run.buttonClick();
-    f.runToTheEnd();
+    f.runToTheEnd({{"m1", Verdict::AlreadyLinked}});
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m2"}));
     ASSERT_EQ(f.world.messages.size(), 2u);
-    EXPECT_TRUE(f.world.messages[1].details.contains(QStringLiteral("보냄: 3명")));
+    EXPECT_TRUE(f.world.messages[1].details.contains(QStringLiteral("보냄: 0명")));
+    EXPECT_TRUE(f.world.messages[1].details.contains(QStringLiteral("전에 신청해서 건너뜀: 2명")));
 }
 
-TEST(RequestRun, EmptyListEndsAtTheFirstAdvance)
+TEST(RequestRun, StartWithAnEmptyListSaysThereIsNoOneToSendToAndStartsNothing)
 {
     Fixture f({}, -1);
     f.run.buttonClick();
-    f.run.checkTick(); // nothing to check: on to the advance
-    EXPECT_FALSE(f.world.pendingCheck);
-    EXPECT_EQ(f.run.state(), RunState::Advancing);
-    f.run.advanceTick();
     EXPECT_EQ(f.run.state(), RunState::Idle);
+    EXPECT_FALSE(f.world.check);
     EXPECT_EQ(f.world.log, QStringList({"message"}));
-    EXPECT_EQ(f.world.messages[0].text, app::kEndMessage);
+    ASSERT_EQ(f.world.messages.size(), 1u);
+    EXPECT_NE(f.world.messages[0].text, app::kEndMessage);
+    EXPECT_TRUE(f.world.messages[0].text.contains(QStringLiteral("보낼 회원이 없어요"))) << f.world.messages[0].text.toStdString();
+
+    // A list that went empty during a run ends it with the same words, never with the end message.
+    Fixture g({"m0"});
+    g.run.buttonClick();
+    g.world.entries.clear();
+    g.world.index = -1;
+    for (int i = 0; i < 3 && g.run.state() != RunState::Idle; ++i) {
+        g.run.checkTick();
+        g.run.advanceTick();
+    }
+    EXPECT_EQ(g.run.state(), RunState::Idle);
+    ASSERT_EQ(g.world.messages.size(), 1u);
+    EXPECT_EQ(g.world.messages[0].text, f.world.messages[0].text);
 }
 
 TEST(RequestRun, TicksWhileACheckIsPendingDoNothingAndALateAnswerAboutAnotherMemberIsDropped)
@@ -335,7 +372,7 @@ TEST(RequestRun, StopWhileASubmissionIsOnItsWayNeverSendsTwice)
     f.run.checkTick();   // the submission's answer has not come: nothing happens
     EXPECT_FALSE(f.world.pendingCheck);
 
-    std::exchange(f.world.pendingSubmit, {})(true);
+    f.world.submitted(SubmitResult::Kind::Sent);
     EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m0"), MemberOutcome::Sent));
     f.runToTheEnd();
     EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m1"}));
@@ -348,44 +385,53 @@ TEST(RequestRun, AFormThatCouldNotBeSentIsCheckedAgainThenPassedOver)
     for (int i = 1; i < app::RequestRun::kUnsentAttempts; ++i) {
         f.run.checkTick();
         std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
-        std::exchange(f.world.pendingSubmit, {})(false); // the page changed under the check
+        f.world.submitted(SubmitResult::Kind::NotSent); // the page changed under the check
         EXPECT_EQ(f.run.state(), RunState::Checking);
         EXPECT_TRUE(f.world.records.empty());
     }
     f.run.checkTick();
     std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
-    std::exchange(f.world.pendingSubmit, {})(false);
+    f.world.submitted(SubmitResult::Kind::NotSent);
     EXPECT_EQ(f.run.state(), RunState::Advancing);
     EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m0"), MemberOutcome::Failed));
     f.runToTheEnd();
     EXPECT_EQ(f.world.log.filter(QStringLiteral("submit m1")).size(), 1);
 }
 
-TEST(RequestRun, UnreachableClubStopsTheRunOnThatMemberAfterConsecutiveChecksAndResumesThere)
+TEST(RequestRun, OneUnreachableMemberIsThatMembersFailureAndThreeDifferentOnesInARowStopTheRunAtTheFirst)
 {
-    Fixture f({"m0", "m1", "m2"}, 1);
+    Fixture f({"m0", "m1", "m2", "m3", "m4", "m5"});
+    std::map<QString, std::vector<Verdict>> answers{
+        {"m0", {Verdict::Unreachable, Verdict::Unreachable}},  // looked at twice, then passed over
+        {"m1", {Verdict::Unreachable, Verdict::AlreadyLinked}}, // the club answers again: the row starts afresh
+        {"m2", {Verdict::Unreachable, Verdict::Unreachable}},
+        {"m3", {Verdict::Unreachable, Verdict::Unreachable}},
+        {"m4", {Verdict::Unreachable, Verdict::Unreachable}}};
     f.run.buttonClick();
-    // Two failures, then the club is back: the count starts again.
-    for (Verdict v : {Verdict::Unreachable, Verdict::Unreachable, Verdict::AlreadyLinked}) {
-        f.run.checkTick();
-        f.world.answer(v);
-    }
-    EXPECT_EQ(f.world.index, 2);
-    for (int i = 0; i < app::RequestRun::kUnreachableChecks; ++i) {
-        ASSERT_EQ(f.run.state(), RunState::Checking);
-        f.run.checkTick();
-        f.world.answer(Verdict::Unreachable);
-    }
-    EXPECT_EQ(f.run.state(), RunState::Idle);
+    f.runWith([&](const QString& member) {
+        std::vector<Verdict>& queue = answers[member];
+        if (queue.empty())
+            return Verdict::Ready;
+        const Verdict v = queue.front();
+        queue.erase(queue.begin());
+        return v;
+    });
+    const std::vector<std::pair<QString, MemberOutcome>> expected{{"m0", MemberOutcome::Failed},
+                                                                  {"m1", MemberOutcome::Skipped},
+                                                                  {"m2", MemberOutcome::Failed},
+                                                                  {"m3", MemberOutcome::Failed},
+                                                                  {"m4", MemberOutcome::Unreachable}};
+    EXPECT_EQ(f.world.records, expected);
+    // The run stops where the club was first missed, so that a start goes on from there.
     EXPECT_EQ(f.world.index, 2);
     ASSERT_EQ(f.world.messages.size(), 1u);
     EXPECT_TRUE(f.world.messages[0].warning);
-    EXPECT_TRUE(f.world.messages[0].text.contains(QStringLiteral("3번째 회원 m2")));
-    EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m2"), MemberOutcome::Unreachable));
+    EXPECT_TRUE(f.world.messages[0].text.contains(QStringLiteral("3번째 회원 m2"))) << f.world.messages[0].text.toStdString();
 
     f.run.buttonClick();
     f.runToTheEnd();
-    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m2"}));
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m2", "submit m3", "submit m4", "submit m5"}));
+    EXPECT_TRUE(f.world.messages.back().text.contains(QStringLiteral("보내지 못함 1명"))) << "m0";
 }
 
 TEST(RequestRun, ThreeMembersInARowWithoutTheFormStopTheRunAndSayWhereThePageIs)
@@ -406,6 +452,151 @@ TEST(RequestRun, ThreeMembersInARowWithoutTheFormStopTheRunAndSayWhereThePageIs)
     EXPECT_TRUE(g.world.messages[0].text.contains(QStringLiteral("/state/pages/m2.html")));
     EXPECT_EQ(g.world.index, 2);
     EXPECT_TRUE(g.world.log.filter(QStringLiteral("submit")).isEmpty());
+}
+
+struct AnswerCase {
+    const char* name;
+    SubmitResult::Kind kind;
+    long status;
+    MemberOutcome recorded;
+    RunState after;
+    bool checkedAgainLater; // false: a request went, and the member is never sent to again
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+
+class SubmissionAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+// What the club answered decides what is recorded, where the run goes, and whether the member may be
+// asked again.
+TEST_P(SubmissionAnswers, DecideTheRecordAndWhatComesNext)
+{
+    const AnswerCase& c = GetParam();
+    Fixture f({"m0", "m1"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    std::exchange(f.world.pendingCheck, {})(PageCheck{Verdict::Ready, {}, 0, {}});
+    f.world.submitted(c.kind, c.status);
+    ASSERT_FALSE(f.world.records.empty());
+    EXPECT_EQ(f.world.records.back(), std::make_pair(QStringLiteral("m0"), c.recorded));
+    EXPECT_EQ(f.run.state(), c.after);
+    EXPECT_EQ(f.world.messages.size(), c.after == RunState::Idle ? 1u : 0u);
+
+    // Whatever the person does next, a request that went never goes again.
+    if (f.run.state() != RunState::Idle)
+        f.run.buttonClick();
+    f.world.setListIndex(0);
+    f.run.buttonClick();
+    f.run.checkTick();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("check m0")).size(), c.checkedAgainLater ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SubmissionAnswers,
+    ::testing::Values(AnswerCase{"Taken", SubmitResult::Kind::Sent, 200, MemberOutcome::Sent, RunState::Advancing, false},
+                      AnswerCase{"NoAnswer", SubmitResult::Kind::Unconfirmed, 0, MemberOutcome::Unconfirmed, RunState::Advancing, false},
+                      AnswerCase{"Error", SubmitResult::Kind::Failed, 500, MemberOutcome::Failed, RunState::Advancing, true},
+                      AnswerCase{"SlowDown", SubmitResult::Kind::SlowDown, 429, MemberOutcome::Failed, RunState::Checking, true},
+                      AnswerCase{"SignInPage", SubmitResult::Kind::SignedOut, 200, MemberOutcome::Failed, RunState::Idle, true}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(RequestRun, AClubThatAsksToSlowDownIsWaitedForThenTheSameMemberIsCheckedAgain)
+{
+    Fixture f({"m0", "m1"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.world.slowDown(std::chrono::seconds(90));
+    EXPECT_EQ(f.run.state(), RunState::Checking);
+    EXPECT_EQ(f.world.waitingUntil, f.world.clock.addSecs(90));
+    f.world.clock = f.world.clock.addSecs(89);
+    f.run.checkTick();
+    EXPECT_FALSE(f.world.pendingCheck) << "checked before the time the club asked for";
+    f.world.clock = f.world.clock.addSecs(1);
+    f.run.checkTick();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("check")), QStringList({"check m0", "check m0"}));
+    EXPECT_FALSE(f.world.waitingUntil.isValid());
+    f.world.answer(Verdict::Ready);
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("submit")), QStringList({"submit m0", "submit m1"}));
+    EXPECT_EQ(f.world.messages.back().text, app::kEndMessage);
+}
+
+TEST(RequestRun, AClubThatAsksToSlowDownTooOftenOrForTooLongStopsTheRunAndSaysWhenToTryAgain)
+{
+    const QDateTime start = Fixture({}).world.clock;
+    for (const auto& [asks, wait] : {std::pair{3, std::chrono::seconds(5)}, std::pair{1, std::chrono::seconds(601)}}) {
+        Fixture f({"m0", "m1"});
+        for (int i = 0; i < asks; ++i) {
+            if (i == 0)
+                f.run.buttonClick();
+            f.world.clock = f.world.clock.addSecs(10);
+            f.run.checkTick();
+            f.world.slowDown(wait);
+        }
+        EXPECT_EQ(f.run.state(), RunState::Idle) << asks;
+        EXPECT_FALSE(f.world.waitingUntil.isValid());
+        ASSERT_EQ(f.world.messages.size(), 1u);
+        EXPECT_TRUE(f.world.messages[0].warning);
+        const QString until = app::shownTime(start.addSecs(10 * asks).addSecs(wait.count()));
+        EXPECT_TRUE(f.world.messages[0].text.contains(until)) << f.world.messages[0].text.toStdString() << " / " << until.toStdString();
+        EXPECT_EQ(f.world.records, (std::vector<std::pair<QString, MemberOutcome>>{{"m0", MemberOutcome::Failed}}));
+        EXPECT_TRUE(f.world.log.filter(QStringLiteral("submit")).isEmpty());
+    }
+}
+
+TEST(RequestRun, StopWhileWaitingForTheClubAnswersAtOnce)
+{
+    Fixture f({"m0", "m1"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.world.slowDown(std::chrono::minutes(5));
+    ASSERT_TRUE(f.world.waitingUntil.isValid());
+    f.run.buttonClick();
+    EXPECT_EQ(f.run.state(), RunState::Idle);
+    EXPECT_FALSE(f.world.waitingUntil.isValid());
+    EXPECT_TRUE(f.world.messages.empty());
+}
+
+TEST(RequestRun, AMemberPickedWhileTheRunWaitsToAdvanceIsCheckedNext)
+{
+    Fixture f({"m0", "m1", "m2", "m3"});
+    f.run.buttonClick();
+    f.run.checkTick();
+    f.world.answer(Verdict::Ready);
+    ASSERT_EQ(f.run.state(), RunState::Advancing);
+    f.world.setListIndex(2); // the person's click
+    EXPECT_EQ(f.run.state(), RunState::Checking);
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("check")), QStringList({"check m0", "check m2", "check m3"}));
+}
+
+TEST(RequestRun, MembersSentToInAnEarlierSessionAreSkippedAsAlreadySent)
+{
+    Fixture f({"m0", "m1", "m2"});
+    f.run.rememberSent({QStringLiteral("m1")});
+    f.run.buttonClick();
+    f.runToTheEnd();
+    EXPECT_EQ(f.world.log.filter(QStringLiteral("check")), QStringList({"check m0", "check m2"}));
+    const std::vector<std::pair<QString, MemberOutcome>> expected{
+        {"m0", MemberOutcome::Sent}, {"m1", MemberOutcome::AlreadySent}, {"m2", MemberOutcome::Sent}};
+    EXPECT_EQ(f.world.records, expected);
+    EXPECT_EQ(f.world.messages.back().text, app::kEndMessage);
+}
+
+TEST(RunMessages, ShowAMemberIdExactlyWithoutItsControlCharacters)
+{
+    // A board may give an ID with a line break, a direction override or a backslash in it.
+    const QString id = QStringLiteral("ab\ncd") + QChar(0x202E) + QStringLiteral("e\\");
+    const QString shown = QStringLiteral("ab\\u000acd\\u202ee\\u005c");
+    for (const QString& text : {app::unreachableStopMessage(1, id, {}).text, app::noFormStopMessage(1, id, {}, {}).text}) {
+        EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x202E)));
+        EXPECT_FALSE(text.contains(QStringLiteral("ab\n")));
+    }
 }
 
 TEST(RequestMessage, IsTheFixedTextCharacterForCharacter)

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -89,6 +92,122 @@ TEST(RunRecord, AFolderThatCannotBeWrittenIsSaidOnceAndTheRunGoesOn)
     const QString echoed = readAndClose(echo);
     EXPECT_EQ(echoed.count(QStringLiteral("cannot be written")), 1);
     EXPECT_TRUE(echoed.contains(QStringLiteral("sorivan: 2 sent")));
+}
+
+// A disk that fills up at a given size: every file this process writes stops there, as on a full disk
+// (a write that crosses it goes in part).
+class FullDiskAt {
+public:
+    explicit FullDiskAt(qint64 bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of the process
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDiskAt()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(RunRecord, ALineThatCannotBeWrittenWholeIsCutBackAndTheNextOneIsWhole)
+{
+    QTemporaryDir dir;
+    std::FILE* echo = std::tmpfile();
+    app::RunRecord record(dir.path(), echo);
+    record.write(QStringLiteral("11111111"), MemberOutcome::Sent, {});
+    const QByteArray before = contents(record.filePath());
+    {
+        FullDiskAt full(before.size() + 20); // the next line goes in part
+        record.write(QStringLiteral("22222222"), MemberOutcome::Sent, {});
+    }
+    EXPECT_EQ(contents(record.filePath()), before);
+    record.write(QStringLiteral("33333333"), MemberOutcome::Sent, {});
+
+    const QList<QByteArray> written = contents(record.filePath()).split('\n');
+    ASSERT_EQ(written.size(), 3); // two lines and the empty rest after the last newline
+    EXPECT_EQ(QJsonDocument::fromJson(written[1]).object()[QStringLiteral("member")].toString(), QStringLiteral("33333333"));
+    EXPECT_TRUE(written[2].isEmpty());
+    EXPECT_EQ(readAndClose(echo).count(QStringLiteral("cannot be written")), 1);
+}
+
+TEST(RunRecord, ARecordLeftWithoutItsLastNewlineGetsOneBeforeTheNextLine)
+{
+    QTemporaryDir dir;
+    app::RunRecord first(dir.path(), nullptr);
+    first.write(QStringLiteral("11111111"), MemberOutcome::Sent, {});
+    {
+        // An earlier program stopped in the middle of a line.
+        QFile file(first.filePath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(R"({"time":"2024-05-01T12:00:00.000+09:00","member":"2222)");
+    }
+    app::RunRecord next(dir.path(), nullptr);
+    next.write(QStringLiteral("33333333"), MemberOutcome::Sent, {});
+    const QList<QJsonObject> whole = lines(next.filePath()); // the cut line reads as nothing
+    QStringList members;
+    for (const QJsonObject& line : whole) {
+        if (!line.isEmpty())
+            members << line[QStringLiteral("member")].toString();
+    }
+    EXPECT_EQ(members, QStringList({"11111111", "33333333"}));
+}
+
+TEST(RunRecord, APageIsNamedOnlyWhenAllOfItWasSaved)
+{
+    // A page smaller than a file's buffer on a disk already full, and one larger than the room left.
+    for (const auto& [pageBytes, room] : {std::pair{4 * 1024, 0}, std::pair{64 * 1024, 16 * 1024}}) {
+        QTemporaryDir dir;
+        app::RunRecord record(dir.path(), nullptr);
+        const QByteArray page(pageBytes, 'x');
+        QString saved;
+        {
+            FullDiskAt full(room);
+            saved = record.write(QStringLiteral("11111111"), MemberOutcome::Failed, QStringLiteral("x"), page);
+        }
+        if (!saved.isEmpty()) {
+            EXPECT_EQ(contents(saved).size(), page.size()) << "a page named in the record is whole";
+        }
+        EXPECT_TRUE(saved.isEmpty()) << pageBytes;
+        EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/pages")).entryList(QDir::Files).isEmpty()) << "no part of a page is left";
+    }
+}
+
+// Which earlier lines keep a member from being sent again: `sent` lines since the given time, in any
+// time zone the record was written in; other outcomes, older lines and cut or foreign lines do not.
+TEST(RunRecord, MembersSentSinceAreTheSentLinesFromThenOn)
+{
+    QTemporaryDir dir;
+    app::RunRecord record(dir.path(), nullptr);
+    const QDateTime since = QDateTime::fromString(QStringLiteral("2024-05-01T12:00:00.000+09:00"), Qt::ISODateWithMs);
+    {
+        QFile file(record.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"time":"2024-05-01T11:59:59.999+09:00","member":"10000001","outcome":"sent"}
+{"time":"2024-05-01T12:00:00.000+09:00","member":"10000002","outcome":"sent"}
+{"time":"2024-05-01T03:30:00.000Z","member":"10000003","outcome":"sent"}
+{"time":"2024-05-01T02:59:00.000Z","member":"10000004","outcome":"sent"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000005","outcome":"failed"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000006","outcome":"unconfirmed"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"10000007","outcome":"already-sent"}
+{"time":"not a time","member":"10000008","outcome":"sent"}
+{"time":"2024-05-02T00:00:00.000+09:00","member":"1000)");
+    }
+    record.write(QStringLiteral("10000009"), MemberOutcome::Sent, {});
+    EXPECT_EQ(record.membersSentSince(since), QSet<QString>({"10000002", "10000003", "10000009"}));
 }
 
 } // namespace
