@@ -125,8 +125,9 @@ void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour, do
 
 Surface::Work Surface::work() const
 {
-    Work work{m_StackBoxes.size(), 0, m_PicturePixels};
+    Work work{m_StackBoxes.size(), 0, 0, m_PicturePixels};
     if (m_LaidOut) {
+        work.textLines = static_cast<std::size_t>(m_LaidOut->lines);
         for (const QGlyphRun& run : m_LaidOut->glyphs)
             work.textGlyphs += static_cast<std::size_t>(run.glyphIndexes().size());
     }
@@ -345,6 +346,12 @@ QSize Surface::textExtent(const QFont& font, const QString& text)
 
 namespace {
 
+// A line feed and the layout's own line separator each start a line.
+bool startsLine(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar(QChar::LineSeparator);
+}
+
 // The glyph runs of every line of the layout, the runs of one font and one look (underlined or not) joined into
 // one in the order of the lines, as the layout itself gives them all; here in one pass over the lines.
 std::vector<QGlyphRun> joinedGlyphRuns(const QTextLayout& layout)
@@ -409,8 +416,9 @@ const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont&
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i - lineStart >= reach.columns) {
             // The rest of the line lies past the image.
-            i = text.indexOf(QLatin1Char('\n'), i);
-            if (i < 0)
+            while (i < text.size() && !startsLine(text[i]))
+                ++i;
+            if (i == text.size())
                 break;
         } else if (prefix && text[i] == QLatin1Char('&')) {
             if (++i == text.size())
@@ -422,7 +430,7 @@ const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont&
                 underlines.append({static_cast<int>(shown.size()), pair ? 2 : 1, underlined});
             }
         }
-        if (text[i] == QLatin1Char('\n')) {
+        if (startsLine(text[i])) {
             if (++lines == reach.lines)
                 break;
             lineStart = i + 1;
@@ -445,7 +453,7 @@ const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont&
     }
     layout.endLayout();
     // Shaped once: drawing the glyph runs again does not shape the text again.
-    m_LaidOut = LaidOut{text, font, prefix, reach, joinedGlyphRuns(layout)};
+    m_LaidOut = LaidOut{text, font, prefix, reach, joinedGlyphRuns(layout), layout.lineCount()};
     return m_LaidOut->glyphs;
 }
 

@@ -75,11 +75,12 @@ public:
     void setLargestSide(std::int32_t side) { m_LargestSide = side; }
 
     // How much the surface has laid out and converted for what it draws, for the tests and benchmarks that
-    // check that it stays within what the image can show: the ellipses of the last stack, the glyphs of the last
-    // text laid out, and all the picture pixels copied and converted so far.
+    // check that it stays within what the image can show: the ellipses of the last stack, the glyphs and lines of
+    // the last text laid out, and all the picture pixels copied and converted so far.
     struct Work {
         std::size_t stackEllipses = 0;
         std::size_t textGlyphs = 0;
+        std::size_t textLines = 0;
         std::int64_t picturePixels = 0;
     };
     Work work() const;
@@ -212,6 +213,7 @@ private:
         bool prefix = false;
         TextReach reach;
         std::vector<QGlyphRun> glyphs; // positioned relative to the text's top-left corner
+        int lines = 0;
     };
     std::optional<LaidOut> m_LaidOut;
 

@@ -30,7 +30,7 @@ void showHoverClick(PaintedButton& b)
 }
 
 // What the painting of the last state kept laid out stays within the image: the rows of the faces, the
-// ellipses of the glow, the glyphs of the caption.
+// ellipses of the glow, the glyphs and lines of the caption.
 void expectWithinTheImage(const PaintedButton& b, const std::string& what)
 {
     const QImage& image = GlossButtonSnapshot::image(*b.button);
@@ -39,6 +39,7 @@ void expectWithinTheImage(const PaintedButton& b, const std::string& what)
     EXPECT_LE(GlossButtonProbe::roundedFaceRows(*b.button), image.height() + 1) << what;
     EXPECT_LE(work.stackEllipses, static_cast<std::size_t>(2 * (image.width() + image.height()) + 4)) << what;
     EXPECT_LE(work.textGlyphs, static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height())) << what;
+    EXPECT_LE(work.textLines, static_cast<std::size_t>(image.height())) << what;
 }
 
 struct SizeCase {
