@@ -19,6 +19,7 @@
 class QKeyEvent;
 class QPainter;
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -221,7 +222,10 @@ private:
     // snapshot chose. Every reshape takes it afresh; a repaint for another ratio reshapes first.
     double m_Ratio = 1.0;
     std::optional<double> m_ChosenRatio;
-    double screenRatio() const { return m_ChosenRatio.value_or(q->devicePixelRatioF()); }
+    // No screen has more than a few; beyond 128 (a 16777215-pixel button is then 2^31 device pixels wide) the
+    // faces' 32-bit pixel arithmetic would overflow, so a larger ratio is painted as 128 and shown scaled.
+    static constexpr double kLargestRatio = 128.0;
+    double screenRatio() const { return std::min(m_ChosenRatio.value_or(q->devicePixelRatioF()), kLargestRatio); }
     // n pixels in device pixels.
     std::int32_t px(std::int32_t n) const { return devicePixels(n, m_Ratio); }
     // Shape and image again when the screen's ratio is no longer the one they were made for.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,12 @@ const QImage& measuringDevice()
         return image;
     }();
     return device;
+}
+
+// A measure in whole pixels, held to what an int holds.
+int wholePixels(double value)
+{
+    return static_cast<int>(std::min(std::nearbyint(value), static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 // dst[i] = src[-i] for i below count: a run of pixels copied from its mirror image.
@@ -80,6 +87,11 @@ struct Surface::Ink {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::vector<unsigned char> on;
+    const unsigned char* row(std::int32_t y) const { return on.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
+};
+
+struct Surface::PreparedInk : PreparedPicture {
+    Ink ink;
 };
 
 QRgb Surface::pixel(OleColor colour)
@@ -91,8 +103,9 @@ QRgb Surface::pixel(OleColor colour)
 
 void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour, double ratio)
 {
-    width = std::clamp(width, 0, kMaxImageSide);
-    height = std::clamp(height, 0, kMaxImageSide);
+    const std::int32_t largest = std::clamp(m_LargestSide, 0, kMaxImageSide);
+    width = std::clamp(width, 0, largest);
+    height = std::clamp(height, 0, largest);
     if (m_Image.width() != width || m_Image.height() != height) {
         m_Image = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
         m_Image.setDotsPerMeterX(kDotsPerMeter96);
@@ -100,8 +113,25 @@ void Surface::reset(std::int32_t width, std::int32_t height, OleColor colour, do
     }
     m_Image.setDevicePixelRatio(ratio);
     m_Pixels = {};
+    // A picture prepared for the paint before this one, and drawn in none since, is let go.
+    if (!m_PictureDrawn) {
+        m_PreparedPixels.reset();
+        m_PreparedInk.reset();
+    }
+    m_PictureDrawn = false;
     if (!m_Image.isNull())
         m_Image.fill(pixel(colour));
+}
+
+Surface::Work Surface::work() const
+{
+    Work work{m_StackBoxes.size(), 0, 0, m_PicturePixels};
+    if (m_LaidOut) {
+        work.textLines = static_cast<std::size_t>(m_LaidOut->lines);
+        for (const QGlyphRun& run : m_LaidOut->glyphs)
+            work.textGlyphs += static_cast<std::size_t>(run.glyphIndexes().size());
+    }
+    return work;
 }
 
 Surface::Pixels Surface::pixels()
@@ -275,35 +305,139 @@ QSize Surface::measureText(const QFont& font, const QString& text)
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const double height = metrics.height() * static_cast<double>(lines.size());
-    return QSize(static_cast<int>(std::nearbyint(widest)), static_cast<int>(std::nearbyint(height)));
+    return QSize(wholePixels(widest), wholePixels(height));
+}
+
+Surface::TextReach Surface::textReach(const QFont& font, double x, double y) const
+{
+    const double lineHeight = QFontMetricsF(font, &measuringDevice()).height();
+    const double room = std::ceil(lineHeight) + 2;
+    const QSizeF image = m_Image.deviceIndependentSize();
+    const double right = image.width() + room - std::min(x, 0.0);
+    const double below = image.height() + room - std::min(y, 0.0);
+    if (x >= image.width() + room || y >= image.height() + room)
+        return {};
+    const auto count = [](double length, double each) { return static_cast<qsizetype>(std::ceil(length / each)) + 1; };
+    return {count(below, std::max(lineHeight / 2, 1.0)), count(right, 0.5)};
 }
 
 QSize Surface::textExtent(const QFont& font, const QString& text)
 {
-    if (!m_Measured || m_Measured->text != text || m_Measured->font != font)
-        m_Measured = Measured{text, font, measureText(font, text)};
+    const TextReach reach = textReach(font, 0, 0);
+    if (m_Measured && m_Measured->text == text && m_Measured->font == font && m_Measured->reach == reach)
+        return m_Measured->extent;
+    // Every line counts for the height; the lines and characters within reach for the width.
+    const QFontMetricsF metrics(font, &measuringDevice());
+    const QStringView all(text);
+    const qsizetype lines = all.count(QLatin1Char('\n')) + 1;
+    double widest = 0;
+    qsizetype start = 0;
+    for (qsizetype line = 0; line < std::min(lines, reach.lines); ++line) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = all.size();
+        widest = std::max(widest, metrics.horizontalAdvance(all.mid(start, std::min(end - start, reach.columns)).toString()));
+        start = end + 1;
+    }
+    const double height = metrics.height() * static_cast<double>(lines);
+    m_Measured = Measured{text, font, reach, QSize(wholePixels(widest), wholePixels(height))};
     return m_Measured->extent;
 }
 
-const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont& font, bool prefix)
+namespace {
+
+// A line feed and the layout's own line separator each start a line.
+bool startsLine(QChar c)
 {
-    if (m_LaidOut && m_LaidOut->prefix == prefix && m_LaidOut->text == text && m_LaidOut->font == font)
+    return c == QLatin1Char('\n') || c == QChar(QChar::LineSeparator);
+}
+
+// The glyph runs of every line of the layout, the runs of one font and one look (underlined or not) joined into
+// one in the order of the lines, as the layout itself gives them all; here in one pass over the lines.
+std::vector<QGlyphRun> joinedGlyphRuns(const QTextLayout& layout)
+{
+    struct Joined {
+        QGlyphRun run;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        QRectF bounds;
+        bool joined = false;
+    };
+    std::vector<Joined> all;
+    const auto length = static_cast<int>(layout.text().size());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns(0, length)) {
+            const auto same = std::find_if(all.begin(), all.end(), [&run](const Joined& j) {
+                return j.run.rawFont() == run.rawFont() && j.run.flags() == run.flags();
+            });
+            if (same == all.end()) {
+                all.push_back({run, {}, {}, {}, false});
+            } else if (same->run.isEmpty() && !same->joined) {
+                same->run = run;
+            } else {
+                if (!same->joined) {
+                    same->indexes = same->run.glyphIndexes();
+                    same->positions = same->run.positions();
+                    same->bounds = same->run.boundingRect();
+                    same->joined = true;
+                }
+                same->indexes += run.glyphIndexes();
+                same->positions += run.positions();
+                same->bounds = same->bounds.united(run.boundingRect());
+            }
+        }
+    }
+    std::vector<QGlyphRun> runs;
+    runs.reserve(all.size());
+    for (Joined& j : all) {
+        if (j.joined) {
+            j.run.setGlyphIndexes(j.indexes);
+            j.run.setPositions(j.positions);
+            j.run.setBoundingRect(j.bounds);
+        }
+        runs.push_back(j.run);
+    }
+    return runs;
+}
+
+} // namespace
+
+const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont& font, bool prefix, const TextReach& reach)
+{
+    if (m_LaidOut && m_LaidOut->prefix == prefix && m_LaidOut->reach == reach && m_LaidOut->text == text
+        && m_LaidOut->font == font)
         return m_LaidOut->glyphs;
-    // The prefix form: "&&" shows one ampersand, "&x" shows x underlined, a final "&" shows nothing.
+    // The prefix form: "&&" shows one ampersand, "&x" shows x underlined, a final "&" shows nothing. Of the
+    // text, only what is within reach of the image is laid out.
     QString shown;
     QList<QTextLayout::FormatRange> underlines;
+    qsizetype lines = 0;
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (prefix && text[i] == QLatin1Char('&')) {
+        if (i - lineStart >= reach.columns) {
+            // The rest of the line lies past the image.
+            while (i < text.size() && !startsLine(text[i]))
+                ++i;
+            if (i == text.size())
+                break;
+        } else if (prefix && text[i] == QLatin1Char('&')) {
             if (++i == text.size())
                 break;
             if (text[i] != QLatin1Char('&')) {
                 QTextCharFormat underlined;
                 underlined.setFontUnderline(true);
-                const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-                underlines.append({static_cast<int>(shown.size()), length, underlined});
+                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && i + 1 - lineStart < reach.columns;
+                underlines.append({static_cast<int>(shown.size()), pair ? 2 : 1, underlined});
             }
         }
-        shown += text[i] == QLatin1Char('\n') ? QChar(QChar::LineSeparator) : text[i];
+        if (startsLine(text[i])) {
+            if (++lines == reach.lines)
+                break;
+            lineStart = i + 1;
+            shown += QChar(QChar::LineSeparator);
+        } else {
+            shown += text[i];
+        }
     }
     QTextLayout layout(shown, font, &measuringDevice());
     QTextOption option;
@@ -319,8 +453,7 @@ const std::vector<QGlyphRun>& Surface::laidOut(const QString& text, const QFont&
     }
     layout.endLayout();
     // Shaped once: drawing the glyph runs again does not shape the text again.
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    m_LaidOut = LaidOut{text, font, prefix, std::vector<QGlyphRun>(runs.begin(), runs.end())};
+    m_LaidOut = LaidOut{text, font, prefix, reach, joinedGlyphRuns(layout), layout.lineCount()};
     return m_LaidOut->glyphs;
 }
 
@@ -330,7 +463,10 @@ void Surface::drawStateText(const QString& text, std::int32_t x, std::int32_t y,
     const std::uint32_t form = flags & 0xF;
     if (m_Image.isNull() || text.isEmpty() || (form != DST_TEXT && form != DST_PREFIXTEXT))
         return;
-    const std::vector<QGlyphRun>& glyphs = laidOut(text, font, form == DST_PREFIXTEXT);
+    const TextReach reach = textReach(font, x, y);
+    if (reach.lines == 0)
+        return;
+    const std::vector<QGlyphRun>& glyphs = laidOut(text, font, form == DST_PREFIXTEXT, reach);
     QPainter painter(&m_Image);
     const auto draw = [&](std::int32_t left, std::int32_t top, QRgb colour) {
         painter.setPen(QColor::fromRgb(colour));
@@ -353,8 +489,9 @@ void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colou
         QImage shape(ink.width, ink.height, QImage::Format_ARGB32_Premultiplied);
         for (std::int32_t row = 0; row < ink.height; ++row) {
             auto* line = reinterpret_cast<QRgb*>(shape.scanLine(row));
+            const unsigned char* on = ink.row(row);
             for (std::int32_t column = 0; column < ink.width; ++column)
-                line[column] = ink.on[static_cast<std::size_t>(row * ink.width + column)] ? colour : 0;
+                line[column] = on[column] ? colour : 0;
         }
         QPainter painter(&m_Image);
         painter.drawImage(x, y, shape);
@@ -364,11 +501,86 @@ void Surface::drawInk(const Ink& ink, std::int32_t x, std::int32_t y, QRgb colou
     }
     const Pixels out = pixels();
     for (std::int32_t row = 0; row < ink.height; ++row) {
-        for (std::int32_t column = 0; column < ink.width; ++column) {
-            if (ink.on[static_cast<std::size_t>(row * ink.width + column)])
-                out.run(std::int64_t{y} + row, std::int64_t{x} + column, std::int64_t{x} + column, colour);
+        const unsigned char* on = ink.row(row);
+        for (std::int32_t column = 0; column < ink.width;) {
+            if (!on[column]) {
+                ++column;
+                continue;
+            }
+            const std::int32_t first = column;
+            while (column < ink.width && on[column])
+                ++column;
+            out.run(std::int64_t{y} + row, std::int64_t{x} + first, std::int64_t{x} + column - 1, colour);
         }
     }
+}
+
+// The part of the picture, drawn at (x, y) and clipped to `drawn`, that can show: what lands in the image, with
+// a pixel more on each side for the embossed copy one pixel right and down and for the rounding of device pixels.
+QRect Surface::shownPart(const QRect& drawn, std::int32_t x, std::int32_t y) const
+{
+    const QSizeF image = m_Image.deviceIndependentSize();
+    const auto span = [](std::int64_t at, std::int32_t size, double room) {
+        const std::int64_t first = std::max<std::int64_t>(-at - 2, 0);
+        const std::int64_t end = std::min<std::int64_t>(size, static_cast<std::int64_t>(std::ceil(room)) - at + 1);
+        return std::make_pair(first, end);
+    };
+    const auto [left, right] = span(x, drawn.width(), image.width());
+    const auto [top, bottom] = span(y, drawn.height(), image.height());
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+
+bool Surface::PreparedPicture::holds(const Picture& picture, bool ofBitmap, const QRect& drawnPart, const QRect& shown) const
+{
+    return key == picture.image.cacheKey() && bitmap == ofBitmap && drawn == drawnPart && part.contains(shown);
+}
+
+// The part to prepare for the part that shows: two pixels more around it, within what is drawn, so that the
+// pressed look, one pixel right and down, is drawn from the same prepared part.
+Surface::PreparedPicture Surface::preparing(const Picture& picture, bool bitmap, const QRect& drawn, const QRect& shown)
+{
+    const QRect part = shown.adjusted(-2, -2, 2, 2).intersected(drawn);
+    m_PicturePixels += std::int64_t{part.width()} * part.height();
+    return {picture.image.cacheKey(), bitmap, drawn, part};
+}
+
+const Surface::PreparedPixels& Surface::preparedPixels(const Picture& picture, bool bitmap, const QRect& drawn,
+                                                       const QRect& shown)
+{
+    if (m_PreparedPixels && m_PreparedPixels->holds(picture, bitmap, drawn, shown))
+        return *m_PreparedPixels;
+    m_PreparedPixels.reset();
+    const PreparedPicture prepared = preparing(picture, bitmap, drawn, shown);
+    QImage source = picture.image.copy(prepared.part).convertToFormat(QImage::Format_ARGB32);
+    // A bitmap is copied as it is: its pixels made opaque.
+    if (bitmap)
+        source = source.convertToFormat(QImage::Format_RGB32);
+    m_PreparedPixels = PreparedPixels{prepared, std::move(source)};
+    return *m_PreparedPixels;
+}
+
+const Surface::PreparedInk& Surface::preparedInk(const Picture& picture, bool bitmap, const QRect& drawn, const QRect& shown)
+{
+    if (m_PreparedInk && m_PreparedInk->holds(picture, bitmap, drawn, shown))
+        return *m_PreparedInk;
+    m_PreparedInk.reset();
+    auto prepared = std::make_unique<PreparedInk>(PreparedInk{preparing(picture, bitmap, drawn, shown), {}});
+    const QImage source = picture.image.copy(prepared->part).convertToFormat(QImage::Format_ARGB32);
+    Ink& ink = prepared->ink;
+    ink = {source.width(), source.height(), {}};
+    ink.on.resize(static_cast<std::size_t>(ink.width) * static_cast<std::size_t>(ink.height));
+    for (std::int32_t row = 0; row < ink.height; ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        unsigned char* on = ink.on.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(ink.width);
+        for (std::int32_t column = 0; column < ink.width; ++column) {
+            const QRgb p = pixels[column];
+            on[column] = bitmap ? (p & 0x00FFFFFFu) != 0x00FFFFFFu : qAlpha(p) >= 128;
+        }
+    }
+    m_PreparedInk = std::move(prepared);
+    return *m_PreparedInk;
 }
 
 void Surface::drawStatePicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
@@ -379,35 +591,32 @@ void Surface::drawStatePicture(const Picture& picture, std::int32_t x, std::int3
     const bool icon = form == DST_ICON && picture.type == PictureType::Icon;
     if (m_Image.isNull() || picture.image.isNull() || (!bitmap && !icon))
         return;
-    const QImage source = picture.image.copy(0, 0, std::min(cx, picture.image.width()), std::min(cy, picture.image.height()))
-                              .convertToFormat(QImage::Format_ARGB32);
-    if (source.isNull())
+    // Only the part that can show is copied and converted, once for each form while it stays the same; the
+    // prepared part (a little more than shows) is drawn where it lies in the picture.
+    const QRect drawn = picture.image.rect().intersected(QRect(0, 0, std::max(cx, 0), std::max(cy, 0)));
+    const QRect shown = shownPart(drawn, x, y);
+    if (shown.isEmpty())
         return;
+    m_PictureDrawn = true;
 
     if (flags & (DSS_DISABLED | DSS_MONO)) {
-        Ink ink{source.width(), source.height(), {}};
-        ink.on.resize(static_cast<std::size_t>(ink.width) * static_cast<std::size_t>(ink.height));
-        for (std::int32_t row = 0; row < ink.height; ++row) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-            for (std::int32_t column = 0; column < ink.width; ++column) {
-                const QRgb p = pixels[column];
-                ink.on[static_cast<std::size_t>(row * ink.width + column)] =
-                    bitmap ? (p & 0x00FFFFFFu) != 0x00FFFFFFu : qAlpha(p) >= 128;
-            }
-        }
+        const PreparedInk& prepared = preparedInk(picture, bitmap, drawn, shown);
+        const std::int32_t left = x + prepared.part.x();
+        const std::int32_t top = y + prepared.part.y();
         const bool scaled = m_Image.devicePixelRatio() != 1.0;
         if (flags & DSS_DISABLED) {
-            drawInk(ink, x + 1, y + 1, pixel(kColour3DHighlight), scaled);
-            drawInk(ink, x, y, pixel(kColour3DShadow), scaled);
+            drawInk(prepared.ink, left + 1, top + 1, pixel(kColour3DHighlight), scaled);
+            drawInk(prepared.ink, left, top, pixel(kColour3DShadow), scaled);
         } else {
-            drawInk(ink, x, y, fromRgbValue(brush.value_or(0) & 0x00FFFFFFu), scaled);
+            drawInk(prepared.ink, left, top, fromRgbValue(brush.value_or(0) & 0x00FFFFFFu), scaled);
         }
         return;
     }
 
+    const PreparedPixels& prepared = preparedPixels(picture, bitmap, drawn, shown);
     QPainter painter(&m_Image);
     painter.setCompositionMode(bitmap ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
-    painter.drawImage(x, y, bitmap ? source.convertToFormat(QImage::Format_RGB32) : source);
+    painter.drawImage(x + prepared.part.x(), y + prepared.part.y(), prepared.image);
     painter.end();
     m_Pixels = {};
 }

@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -69,6 +70,21 @@ public:
     // in pixels of ratio device pixels each, and drawn for the device pixels.
     void reset(std::int32_t width, std::int32_t height, OleColor colour, double ratio = 1.0);
 
+    // The largest the image gets on either side: kMaxImageSide, unless a test sets less to see what part of a
+    // larger image a control paints. Taken by the next reset.
+    void setLargestSide(std::int32_t side) { m_LargestSide = side; }
+
+    // How much the surface has laid out and converted for what it draws, for the tests and benchmarks that
+    // check that it stays within what the image can show: the ellipses of the last stack, the glyphs and lines of
+    // the last text laid out, and all the picture pixels copied and converted so far.
+    struct Work {
+        std::size_t stackEllipses = 0;
+        std::size_t textGlyphs = 0;
+        std::size_t textLines = 0;
+        std::int64_t picturePixels = 0;
+    };
+    Work work() const;
+
     std::int32_t width() const { return m_Image.width(); }
     std::int32_t height() const { return m_Image.height(); }
     const QImage& image() const { return m_Image; }
@@ -91,6 +107,8 @@ public:
     // With the prefix form an ampersand underlines the next character and "&&" draws one "&".
     // DSS_DISABLED gives the embossed look: the text in the 3-D highlight colour one pixel right and down,
     // then in the 3-D shadow colour at (x, y); otherwise the text is drawn in foreColour.
+    // Only what can reach into the image is laid out (see TextReach), so a text of any length costs what the
+    // image shows; a text that fits in the image shows all of itself.
     void drawStateText(const QString& text, std::int32_t x, std::int32_t y, const QFont& font, OleColor foreColour,
                        std::uint32_t flags);
 
@@ -103,10 +121,24 @@ public:
                           std::uint32_t flags, std::optional<OleColor> brush = std::nullopt);
 
     // TextWidth and TextHeight: the text's size in pixels in the given font (the widest line, and the height
-    // of all lines), ampersands counted as text, each rounded to whole pixels.
+    // of all lines), ampersands counted as text, each rounded to whole pixels. The height counts every line;
+    // the width, those lines and characters that can reach into the image from its top-left corner (TextReach),
+    // which is the exact width of a text that fits in the image.
     QSize textExtent(const QFont& font, const QString& text);
-    // The same measure, without keeping it.
+    // The same measure of the whole text, without keeping it.
     static QSize measureText(const QFont& font, const QString& text);
+
+    // How much of a text placed at (x, y) can reach into the image: its first `lines` lines and, of each, its
+    // first `columns` characters (none at all when the text starts past the image's right or bottom edge). A
+    // line is taken as at least half as high as the font's lines and a character as at least half a pixel wide,
+    // with the font's line height of room on every side for glyphs that reach beyond their place. A text
+    // within these fits in the image.
+    struct TextReach {
+        qsizetype lines = 0;
+        qsizetype columns = 0;
+        friend bool operator==(const TextReach&, const TextReach&) = default;
+    };
+    TextReach textReach(const QFont& font, double x, double y) const;
 
     // The pixel value of an OLE colour (system colours translated, unknown ones black).
     static QRgb pixel(OleColor colour);
@@ -161,14 +193,17 @@ private:
     EllipseStack m_EllipseStack;
     std::vector<Rect> m_StackBoxes;
     std::vector<QRgb> m_StackValues;
-    const std::vector<QGlyphRun>& laidOut(const QString& text, const QFont& font, bool prefix);
+    const std::vector<QGlyphRun>& laidOut(const QString& text, const QFont& font, bool prefix, const TextReach& reach);
 
     QImage m_Image;
+    std::int32_t m_LargestSide = kMaxImageSide;
+    std::int64_t m_PicturePixels = 0;
     // A control redraws the same caption in the same font again and again: the last measurement and the
     // last laid-out text are kept, so that shaping runs only when the text or the font changes.
     struct Measured {
         QString text;
         QFont font;
+        TextReach reach;
         QSize extent;
     };
     std::optional<Measured> m_Measured;
@@ -176,9 +211,32 @@ private:
         QString text;
         QFont font;
         bool prefix = false;
+        TextReach reach;
         std::vector<QGlyphRun> glyphs; // positioned relative to the text's top-left corner
+        int lines = 0;
     };
     std::optional<LaidOut> m_LaidOut;
+
+    // A picture made ready to draw, kept while the part of it that shows stays within the prepared part of the
+    // same picture: that part as it is (a bitmap's pixels made opaque), or its ink.
+    struct PreparedPicture {
+        qint64 key = 0; // the picture's pixels
+        bool bitmap = false;
+        QRect drawn; // the part of the picture that is drawn, clipped to its size
+        QRect part;  // the part of that prepared
+        bool holds(const Picture& picture, bool ofBitmap, const QRect& drawnPart, const QRect& shown) const;
+    };
+    struct PreparedPixels : PreparedPicture {
+        QImage image;
+    };
+    struct PreparedInk;
+    std::optional<PreparedPixels> m_PreparedPixels;
+    std::unique_ptr<PreparedInk> m_PreparedInk;
+    bool m_PictureDrawn = false;
+    QRect shownPart(const QRect& drawn, std::int32_t x, std::int32_t y) const;
+    PreparedPicture preparing(const Picture& picture, bool bitmap, const QRect& drawn, const QRect& shown);
+    const PreparedPixels& preparedPixels(const Picture& picture, bool bitmap, const QRect& drawn, const QRect& shown);
+    const PreparedInk& preparedInk(const Picture& picture, bool bitmap, const QRect& drawn, const QRect& shown);
 };
 
 } // namespace platform

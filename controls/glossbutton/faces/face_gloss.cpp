@@ -63,7 +63,8 @@ void GlossButtonPrivate::PaintGlossFace(std::int32_t& W, std::int32_t& H, OleCol
     // Before the first shape there is no inner region; every pixel then counts as outside it (edge colour).
     // The band region and the rows scanned against it are made again only when the size or the shape changes.
     static const platform::Region kNoRegion;
-    m_GlossRows.layOut(W, H, m_InnerRegion ? *m_InnerRegion : kNoRegion, m_InnerRegionVersion, bandShape(P));
+    m_GlossRows.layOut(W, H, m_Surface.height(), m_InnerRegion ? *m_InnerRegion : kNoRegion, m_InnerRegionVersion,
+                       bandShape(P));
     paintGlossRows(m_Surface, m_GlossRows, edge, Colour, P, r);
 }
 
@@ -71,7 +72,7 @@ void GlossButtonPrivate::PaintGlow(platform::Surface& dc, const GlossParameters&
                             OleColor Colour, OleColor Bright)
 {
     // Too small a face (a glow radius of 0 or less, as Style 3 below a height of 8) has no glow.
-    const auto ellipses = glowEllipses(P, W, H, Colour, Bright);
+    const auto ellipses = glowEllipses(P, W, H, Colour, Bright, dc.width(), dc.height());
     // PaintGlossFace has just filled the face with Colour: the outer ellipses of that colour (the first
     // one always) change no pixel and are left out.
     const auto firstVisible =

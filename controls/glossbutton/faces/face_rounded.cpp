@@ -27,17 +27,18 @@ void GlossButtonPrivate::PaintRoundedFace(std::int32_t W1, std::int32_t H1, OleC
     std::int32_t fifty = 50;
     const auto dark = static_cast<OleColor>(controls::BlendColors(0x000000, Colour, fifty));
     OleColor light = 0;
-    // Which pixel takes the outline, the crescent or the gradient depends on the size only.
-    m_RoundedFaceLayout.layOut(W1, H1, r, m_Ratio);
+    // Which pixel takes the outline, the crescent or the gradient depends on the size only; the rows past the
+    // image show nothing and are left out.
+    m_RoundedFaceLayout.layOut(W1, H1, r, m_Surface.height(), m_Ratio);
     std::vector<platform::ColourRun>& runs = m_RoundedFaceRuns;
-    for (std::int32_t y = 0; y <= H1; ++y) {
+    for (std::int32_t y = 0; y < m_RoundedFaceLayout.rowCount(); ++y) {
         if (y < r) {
             std::int32_t pct = (y * 30) / r;
             light = static_cast<OleColor>(controls::BlendColors(0xFFFFFF, Colour, pct));
         }
         // A face 1 pixel high (H1 = 0) would divide by zero; its only row counts as a top row (100). No
         // pixel of such a face is inside the shape, so nothing is painted either way.
-        std::int32_t v = H1 == 0 ? 100 : std::abs(((2 * y - H1) * 100) / H1);
+        std::int32_t v = H1 == 0 ? 100 : static_cast<std::int32_t>(std::llabs(((2 * std::int64_t{y} - H1) * 100) / H1));
         const auto gradient = static_cast<OleColor>(controls::BlendColors(Colour, m_ColorBright, v));
         runs.clear();
         for (const RoundedFaceLayout::Run& run : m_RoundedFaceLayout.row(y)) {

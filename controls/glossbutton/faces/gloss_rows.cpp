@@ -32,20 +32,26 @@ BandShape bandShape(const GlossParameters& P)
 
 platform::Region bandRegion(const BandShape& band)
 {
-    return platform::Region::roundRect(band.left, band.top, band.right, band.bottom, 2 * band.corner, 2 * band.corner);
+    // The corner ellipse is limited to the band's size by the region; twice a corner beyond the 32-bit range
+    // (at a device pixel ratio far beyond any screen's) is held to it first.
+    const auto diameter = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(2 * std::int64_t{band.corner}, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+    return platform::Region::roundRect(band.left, band.top, band.right, band.bottom, diameter, diameter);
 }
 
-void GlossRows::layOut(std::int32_t W, std::int32_t H, const platform::Region& inner, std::uint64_t innerVersion,
-                       const BandShape& band)
+void GlossRows::layOut(std::int32_t W, std::int32_t H, std::int32_t rows, const platform::Region& inner,
+                       std::uint64_t innerVersion, const BandShape& band)
 {
-    const Key key{W, H, innerVersion, band};
+    const Key key{W, H, rows, innerVersion, band};
     if (m_Key == key)
         return;
-    layOut(W, H, inner, bandRegion(band));
+    layOut(W, H, rows, inner, bandRegion(band));
     m_Key = key;
 }
 
-void GlossRows::layOut(std::int32_t W, std::int32_t H, const platform::Region& inner, const platform::Region& band)
+void GlossRows::layOut(std::int32_t W, std::int32_t H, std::int32_t rows, const platform::Region& inner,
+                       const platform::Region& band)
 {
     m_Key.reset();
     m_Runs.clear();
@@ -55,8 +61,10 @@ void GlossRows::layOut(std::int32_t W, std::int32_t H, const platform::Region& i
         m_Runs.push_back({static_cast<std::int32_t>(x1), static_cast<std::int32_t>(x2), paint});
     };
     std::int64_t x = 0;
-    // Rows past H lie outside the image: the scan that a band line moves there changes nothing visible.
-    for (std::int32_t y = 0; y <= H; ++y) {
+    // Rows past H, or past the image, lie outside the image: the scan that a band line moves there changes
+    // nothing visible.
+    const std::int32_t last = std::min(H, rows - 1);
+    for (std::int32_t y = 0; y <= last; ++y) {
         const auto runs = inner.rowEdges(y);
         const auto bandRuns = band.rowEdges(y);
         std::optional<std::int64_t> hit;
@@ -111,7 +119,7 @@ void paintGlossRows(platform::Surface& dc, std::int32_t W, std::int32_t H, const
                     const GlossParameters& P, std::int32_t r)
 {
     GlossRows rows;
-    rows.layOut(W, H, inner, band);
+    rows.layOut(W, H, dc.height(), inner, band);
     paintGlossRows(dc, rows, edge, Colour, P, r);
 }
 

@@ -28,7 +28,8 @@ platform::Region bandRegion(const BandShape& band);
 // x = 0 to W / 2 are scanned: a pixel outside the inner region is set with its mirror (W - x, y) to the edge
 // colour; the first pixel inside both the inner region and the band region starts a band line from x to
 // W - x, and the scan goes on in the next row from x = 1 (the rest of that row and column 0 of the next are
-// not scanned). The rows depend only on the size and the two regions: they are laid out once and kept.
+// not scanned). A row depends on the rows above it only, so only the rows of the image (the first `rows`) are
+// laid out, whatever H is. The rows depend only on the size and the two regions: they are laid out once and kept.
 class GlossRows {
 public:
     enum class Paint : std::uint8_t { Edge, Band };
@@ -39,12 +40,13 @@ public:
         Paint paint = Paint::Edge;
     };
 
-    // Lays out the rows against the inner region and the band region.
-    void layOut(std::int32_t W, std::int32_t H, const platform::Region& inner, const platform::Region& band);
+    // Lays out the rows, as many as an image `rows` high shows, against the inner region and the band region.
+    void layOut(std::int32_t W, std::int32_t H, std::int32_t rows, const platform::Region& inner,
+                const platform::Region& band);
     // The same, unless the rows are already laid out for this size, this band and the inner region of this
     // version (the owner of the inner region gives each region it builds a new version).
-    void layOut(std::int32_t W, std::int32_t H, const platform::Region& inner, std::uint64_t innerVersion,
-                const BandShape& band);
+    void layOut(std::int32_t W, std::int32_t H, std::int32_t rows, const platform::Region& inner,
+                std::uint64_t innerVersion, const BandShape& band);
 
     std::int32_t rowCount() const { return static_cast<std::int32_t>(m_RowStart.size()) - 1; }
     std::span<const Run> row(std::int32_t y) const
@@ -57,6 +59,7 @@ private:
     struct Key {
         std::int32_t W = 0;
         std::int32_t H = 0;
+        std::int32_t rows = 0;
         std::uint64_t innerVersion = 0;
         BandShape band;
         friend bool operator==(const Key&, const Key&) = default;
@@ -71,6 +74,7 @@ private:
 // r rows. Runs of pixels are painted at once, with the same result as the pixel-by-pixel scan.
 void paintGlossRows(platform::Surface& dc, const GlossRows& rows, platform::OleColor edge, platform::OleColor Colour,
                     const GlossParameters& P, std::int32_t r);
+// The same, laid out for this surface's image.
 void paintGlossRows(platform::Surface& dc, std::int32_t W, std::int32_t H, const platform::Region& inner,
                     const platform::Region& band, platform::OleColor edge, platform::OleColor Colour,
                     const GlossParameters& P, std::int32_t r);

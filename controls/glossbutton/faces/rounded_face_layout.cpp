@@ -70,9 +70,9 @@ Runs subtract(const Runs& a, const Runs& b)
 
 } // namespace
 
-void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r, double ratio)
+void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r, std::int32_t rows, double ratio)
 {
-    const Key key{W1, H1, r, ratio};
+    const Key key{W1, H1, r, rows, ratio};
     if (key == m_Key)
         return;
     m_Key = key;
@@ -81,7 +81,7 @@ void RoundedFaceLayout::layOut(std::int32_t W1, std::int32_t H1, std::int32_t r,
 
 void RoundedFaceLayout::build()
 {
-    const auto [W1, H1, r, ratio] = m_Key;
+    const auto [W1, H1, r, rows, ratio] = m_Key;
     const std::int32_t one = devicePixels(1, ratio);
     const std::int32_t two = devicePixels(2, ratio);
     const std::int32_t four = devicePixels(4, ratio);
@@ -99,7 +99,8 @@ void RoundedFaceLayout::build()
             m_Runs.push_back({W1 - runs.last[i], W1 - runs.first[i], paint});
         }
     };
-    for (std::int32_t y = 0; y <= H1; ++y) {
+    const std::int32_t last = std::min(H1, rows - 1);
+    for (std::int32_t y = 0; y <= last; ++y) {
         if (half >= 0) {
             const Runs face(InsideRoundRectRuns(y, one, one, W1 - 2 * one, H1 - 2 * one, r), half);
             const Runs outline(InsideRoundRectRuns(y, 0, 0, W1, H1, r), half);

@@ -8,15 +8,23 @@
 // every device row. At a ratio of 1 every call is the surface's own primitive, so nothing changes there.
 #include "platform/pixels/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace controls {
 
-// n pixels in device pixels, rounded as Qt rounds a size times the ratio.
+// n pixels in device pixels, rounded as Qt rounds a size times the ratio; held to the 32-bit range, which only
+// a ratio far beyond any screen's reaches.
 inline std::int32_t devicePixels(std::int32_t n, double ratio)
 {
-    return static_cast<std::int32_t>(std::lround(n * ratio));
+    const double device = n * ratio;
+    if (!(device < std::numeric_limits<std::int32_t>::max()))
+        return device > 0 ? std::numeric_limits<std::int32_t>::max() : 0;
+    if (device <= std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(std::lround(device));
 }
 
 class DeviceGrid {
@@ -33,10 +41,15 @@ public:
 
     // A band of rows: row y0 + i for i = first to last, each a line from (x1, y) to (x2, y) in colourAt(i).
     // Every device row of a band row takes the colour of where it lies, i continuing between whole rows.
+    // Only the rows that reach into the image are painted: a band taller than the image costs no more than it.
     template <typename ColourAt>
     void bandRows(std::int32_t x1, std::int32_t x2, std::int32_t y0, std::int32_t first, std::int32_t last,
                   ColourAt colourAt)
     {
+        // Pixel rows 0 up to the image's height over the ratio, and one more for the rounding of px.
+        const std::int64_t shown = static_cast<std::int64_t>(std::ceil(m_dc.height() / m_ratio)) + (m_ratio == 1.0 ? 0 : 1);
+        first = static_cast<std::int32_t>(std::max<std::int64_t>(first, -std::int64_t{y0}));
+        last = static_cast<std::int32_t>(std::min<std::int64_t>(last, shown - 1 - y0));
         for (std::int32_t i = first; i <= last; ++i) {
             if (m_ratio == 1.0) {
                 m_dc.line(x1, y0 + i, x2, y0 + i, colourAt(static_cast<double>(i)));

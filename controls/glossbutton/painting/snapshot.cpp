@@ -19,6 +19,11 @@ void GlossButtonSnapshot::setDeviceRatio(GlossButton& button, double ratio)
     GlossButtonPrivate::get(button).m_ChosenRatio = ratio;
 }
 
+void GlossButtonSnapshot::setLargestImageSide(GlossButton& button, std::int32_t side)
+{
+    GlossButtonPrivate::get(button).m_Surface.setLargestSide(side);
+}
+
 void GlossButtonSnapshot::redraw(GlossButton& button, std::int32_t state)
 {
     GlossButtonPrivate::get(button).Redraw(state);

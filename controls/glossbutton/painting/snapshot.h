@@ -15,6 +15,9 @@ public:
     static void paint(GlossButton& button, std::int32_t state);
     // From now on shape and paint for this device pixel ratio instead of the screen's.
     static void setDeviceRatio(GlossButton& button, double ratio);
+    // From now on paint an image of at most side by side (device) pixels: the part that a larger image would
+    // show there.
+    static void setLargestImageSide(GlossButton& button, std::int32_t side);
     static void redraw(GlossButton& button, std::int32_t state);
     static void applyShape(GlossButton& button);
 

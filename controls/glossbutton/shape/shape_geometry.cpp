@@ -1,6 +1,7 @@
 #include "controls/glossbutton/shape/shape_geometry.h"
 
 #include "controls/glossbutton/painting/colour.h"
+#include "platform/pixels/pixel_bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,10 @@ platform::Region BuildShapeRegion(std::int32_t Left, std::int32_t Top, std::int3
     std::int32_t last = 0;
     std::int32_t row = 0;
     const std::int64_t middle = (std::int64_t{Left} + Width) / 2;
-    for (std::int32_t y = 0; y <= Top + Height && middle >= 0; ++y) {
+    // A region keeps no row past the largest image: the rows of a taller shape stop there (the one at the bound
+    // ends the removal of the row above it).
+    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{Top} + Height, platform::kMaxImageSide);
+    for (std::int32_t y = 0; y <= lastRow && middle >= 0; ++y) {
         const RoundRectRow runs = InsideRoundRectRuns(y, Left, Top, Width, Height, std::max(r, 1));
         // The first and the last pixel of 0..middle that no run covers.
         std::int64_t first = 0;

@@ -23,6 +23,15 @@ struct GlossButtonProbe {
     static std::int16_t LoWord(std::int32_t v) { return GlossButtonPrivate::LoWord(v); }
     static std::int16_t HiWord(std::int32_t v) { return GlossButtonPrivate::HiWord(v); }
 
+    // What the last paint laid out and converted: the rows of the gloss face and of the Style 6 face, and the
+    // surface's own work.
+    static std::int32_t glossRows(const GlossButton& b) { return GlossButtonPrivate::get(b).m_GlossRows.rowCount(); }
+    static std::int32_t roundedFaceRows(const GlossButton& b)
+    {
+        return GlossButtonPrivate::get(b).m_RoundedFaceLayout.rowCount();
+    }
+    static platform::Surface::Work surfaceWork(const GlossButton& b) { return GlossButtonPrivate::get(b).m_Surface.work(); }
+
     // Every repaint ("redraw <state>"), reshape ("shape") and event goes into the host's log.
     static void recordInto(GlossButton& b, testing_support::RecordingHost& host)
     {

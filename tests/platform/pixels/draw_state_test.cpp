@@ -4,6 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,91 @@ TEST(DrawStateText, DisabledIsEmbossedHighlightBelowRightThenShadow)
     expected.drawStateText(QStringLiteral("&Save"), 3, 2, font, kColour3DShadow, DST_PREFIXTEXT);
     // The fore colour plays no part in the disabled look.
     EXPECT_EQ(drawnText(QStringLiteral("&Save"), DST_PREFIXTEXT | DSS_DISABLED, 0x0000FF), expected.image());
+}
+
+// The caption laid out whole, as one text: ampersands of the prefix form made underlines, a line for each line
+// feed, all the glyph runs of the layout drawn at (x, y).
+QImage drawnWhole(const QString& text, int x, int y, const QFont& font, QSize size, bool disabled)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    QString shown;
+    QList<QTextLayout::FormatRange> underlines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+            if (text[i] != QLatin1Char('&')) {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                underlines.append({static_cast<int>(shown.size()), text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1,
+                                   underlined});
+            }
+        }
+        shown += text[i] == QLatin1Char('\n') ? QChar(QChar::LineSeparator) : text[i];
+    }
+    QTextLayout layout(shown, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(underlines);
+    layout.beginLayout();
+    double top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Surface::pixel(0xFFFFFF));
+    QPainter painter(&image);
+    const auto draw = [&](int left, int topEdge, OleColor colour) {
+        painter.setPen(QColor::fromRgb(Surface::pixel(colour)));
+        for (const QGlyphRun& run : layout.glyphRuns())
+            painter.drawGlyphRun(QPointF(left, topEdge), run);
+    };
+    if (disabled) {
+        draw(x + 1, y + 1, kColour3DHighlight);
+        draw(x, y, kColour3DShadow);
+    } else {
+        draw(x, y, 0x000000);
+    }
+    return image;
+}
+
+// Captions that fit in the image show exactly what the whole caption laid out as one text shows: underlines
+// (which join across the runs of a line and across lines), "&&", line feeds, carriage returns, tabs, other
+// scripts and right-to-left text.
+TEST(DrawStateText, CaptionsThatFitShowWhatTheWholeTextShows)
+{
+    const QString captions[] = {
+        QStringLiteral("&Save &As"),
+        QStringLiteral("A&&B&"),
+        QStringLiteral("a\n&b\r\nc"),
+        QStringLiteral("&Go\n\n&Up &gj"),
+        QString::fromUtf8("자동 &시작\n목록 &가져오기"),
+        QStringLiteral("&") + QChar(u'\0') + QStringLiteral("&") + QChar(u'\0') + QStringLiteral("x"),
+        QStringLiteral("Tab\t&tab&\nnext"),
+        QString::fromUtf8("e\u0301&e\u0301 \u05e9\u05dc\u05d5\u05dd &\u05e2\u05d5\u05dc\u05dd abc"),
+        QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd\n&abc \u05d0\u05d1"),
+        QString::fromUtf8("&\U0001F600 &\U0001F44D\U0001F3FD!"),
+    };
+    const QFont fonts[] = {QFont(QStringLiteral("DejaVu Sans"), 9), QFont(QStringLiteral("Tahoma"), 9, QFont::Bold, true)};
+    for (const QFont& font : fonts) {
+        for (const QString& caption : captions) {
+            for (bool disabled : {false, true}) {
+                Surface surface;
+                surface.reset(200, 64, 0xFFFFFF);
+                surface.drawStateText(caption, 3, 2, font, 0x000000, DST_PREFIXTEXT | (disabled ? DSS_DISABLED : 0));
+                EXPECT_EQ(surface.image(), drawnWhole(caption, 3, 2, font, QSize(200, 64), disabled))
+                    << caption.toStdString() << " in " << font.family().toStdString() << (disabled ? ", disabled" : "");
+            }
+        }
+    }
 }
 
 // A 4 x 3 bitmap on white: K black, R red, . white.

@@ -30,6 +30,20 @@ struct PaintedButton {
         button->setStyle(style);
     }
 
+    // The same, with an image of at most largestSide (device) pixels a side and the device pixel ratio set before
+    // the button first paints at its size.
+    PaintedButton(int width, int height, std::int32_t style, std::int32_t largestSide, double ratio = 1.0)
+    {
+        host.userMode = false;
+        button = std::make_unique<controls::GlossButton>(host);
+        controls::GlossButtonSnapshot::setLargestImageSide(*button, largestSide);
+        controls::GlossButtonSnapshot::setDeviceRatio(*button, ratio);
+        controls::UserControl_InitProperties(*button);
+        button->setCaption(QString());
+        button->setStyle(style);
+        button->resize(width, height);
+    }
+
     // Shapes and repaints in the state; the persistent image.
     const QImage& paint(std::int32_t state)
     {

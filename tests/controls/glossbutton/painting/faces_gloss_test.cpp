@@ -60,7 +60,7 @@ TEST(GlossGlow, Rounded12At121x49StacksThirtyNineEllipses)
     const auto P = controls::glossParameters(3, 121, 49, 12);
     const platform::OleColor colour = 0xE99950;
     const platform::OleColor bright = 0xFFEDB0;
-    const auto ellipses = controls::glowEllipses(P, 121, 49, colour, bright);
+    const auto ellipses = controls::glowEllipses(P, 121, 49, colour, bright, 121, 49);
     ASSERT_EQ(ellipses.size(), 39u);
     std::vector<int> percentages;
     for (std::size_t k = 0; k < ellipses.size(); ++k) {
@@ -81,9 +81,9 @@ TEST(GlossGlow, Rounded12At121x49StacksThirtyNineEllipses)
 
 TEST(GlossGlow, EmptyWhenARadiusIsZero)
 {
-    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(3, 121, 7, 12), 121, 7, 0, 0xFFFFFF).empty());
-    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(5, 0, 30, 1), 0, 30, 0, 0xFFFFFF).empty());
-    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(2, 0, 0, 1), 0, 0, 0, 0xFFFFFF).empty());
+    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(3, 121, 7, 12), 121, 7, 0, 0xFFFFFF, 121, 7).empty());
+    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(5, 0, 30, 1), 0, 30, 0, 0xFFFFFF, 30, 30).empty());
+    EXPECT_TRUE(controls::glowEllipses(controls::glossParameters(2, 0, 0, 1), 0, 0, 0, 0xFFFFFF, 30, 30).empty());
 }
 
 // The rows painted run by run give the same image as the pixel-by-pixel scan with its jump to the next row.
@@ -142,7 +142,7 @@ QImage glossFaceOneByOne(std::int32_t style, int W, int H, std::int32_t state, b
     platform::Surface dc;
     dc.reset(W, H, 0x8000000F);
     dc.fillRect({0, 0, W, H}, colour);
-    for (const auto& e : controls::glowEllipses(P, W, H, colour, bright))
+    for (const auto& e : controls::glowEllipses(P, W, H, colour, bright, W, H))
         dc.ellipse(e.box, e.colour);
     const platform::Region inner = controls::BuildShapeRegion(1, 1, W - 2, H - 2, r);
     const platform::Region band =
