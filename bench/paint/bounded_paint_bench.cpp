@@ -14,7 +14,6 @@
 #include "controls/glossbutton/painting/snapshot.h"
 #include "platform/hosting/standalone_host.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -264,16 +263,3 @@ BENCHMARK(Caption)->Apply(everyCaption)->UseManualTime()->Unit(benchmark::kMilli
 BENCHMARK(Picture)->Apply(everyPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("NanumGothic"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "controls/glossbutton/painting/snapshot.h"
 #include "platform/hosting/standalone_host.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -152,16 +151,3 @@ BENCHMARK(ImageCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("NanumGothic"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
